@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "event_delivery.h"
+#include "form.h"
+#include "form_description.h"
+#include "ref.h"
+#include "windowing_layer.h"
+
+namespace korvale::rt {
+
+// The running program as the runtime sees it: its loaded windows, its bound
+// events and the windowing layer that shows them. It runs until no window is
+// left loaded.
+class Application {
+public:
+    Application(WindowingLayer& windowing, std::span<const EventBinding> events)
+        : windowing_(windowing), events_(events) {}
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Creates a window from its description and shows it.
+    Form& Load(FormDescription description, ControlMaker make_control = &MakeStandardControl);
+    void Unload(Form& form);
+
+    // Runs the message loop until the last window is unloaded.
+    void Run();
+
+    bool AnyLoaded() const { return !forms_.empty(); }
+    WindowingLayer& windowing() const { return windowing_; }
+    std::span<const EventBinding> events() const { return events_; }
+
+private:
+    WindowingLayer& windowing_;
+    std::span<const EventBinding> events_;
+    std::vector<Ref<Form>> forms_;
+};
+
+}  // namespace korvale::rt

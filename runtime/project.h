@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "event_delivery.h"
+#include "global.h"
+#include "guid.h"
+#include "form_description.h"
+
+namespace korvale::rt {
+
+// Everything the start entry is given: which window to start with, its
+// stored description, the events bound to handlers, and the program's
+// Global slot.
+struct ProjectDescription {
+    std::string_view startup_object;
+    Bytes window_description;
+    Guid window_id;
+    std::span<const EventBinding> events;
+    Global** global_slot;
+};
+
+}  // namespace korvale::rt
