@@ -1,0 +1,45 @@
+#include "start_entry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "application.h"
+#include "description/description_reader.h"
+#include "runtime_error.h"
+
+namespace korvale::rt {
+namespace {
+
+constexpr const char* kTitle = "KORVALE";
+WindowingLayer* windowing = nullptr;
+
+[[noreturn]] void Fail(const std::string& text) {
+    windowing->ShowError(kTitle, text);
+    std::exit(EXIT_FAILURE);
+}
+
+void ShowAndEnd(const RuntimeError& error) {
+    Fail("Run-time error " + std::to_string(error.number()) + ":\n\n" + error.what());
+}
+
+}  // namespace
+
+void StartEntry(const ProjectDescription& project) {
+    windowing = &PlatformWindowing();
+    ReplaceUnhandledCourse(&ShowAndEnd);
+
+    ReadResult read = ReadDescription(project.window_description);
+    if (!read.form) Fail(read.error.Describe());
+    if (read.form->window_id != project.window_id)
+        Fail("The window description does not belong to " + std::string(project.startup_object));
+    if (read.form->window.name != project.startup_object)
+        Fail("The window description holds no window " + std::string(project.startup_object));
+
+    Application application(*windowing, project.events);
+    application.Load(std::move(*read.form));
+    application.Run();
+    std::exit(EXIT_SUCCESS);
+}
+
+}  // namespace korvale::rt
