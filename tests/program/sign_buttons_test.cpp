@@ -59,11 +59,13 @@ public:
     rt::Status SetCaption(rt::Bstr text) override {
         ++calls;
         handed_chars = text.chars();
+        handed_bytes = text.byte_count();
         return status;
     }
     static inline rt::Status status = rt::kOk;
     static inline int calls = 0;
     static inline const char16_t* handed_chars = nullptr;
+    static inline std::uint32_t handed_bytes = 0;
 };
 
 rt::Ref<rt::Control> MakeScriptedLabel3(rt::Form& form, const rt::ControlDescription& description) {
@@ -135,7 +137,8 @@ TEST_F(FailingCaptionTest, AHandlerHandsOverTheStoredNameAndAllocatesNothing) {
     Command12_Click(form_);
 
     EXPECT_EQ(after, before);
-    EXPECT_EQ(std::u16string_view(first), u"ACQUARIO");
+    EXPECT_EQ(std::u16string_view(first), u"ACQUARIO") << "eight characters and a 16-bit zero";
+    EXPECT_EQ(ScriptedLabel::handed_bytes, 16u) << "the count holds bytes, not characters";
     EXPECT_EQ(ScriptedLabel::handed_chars, first) << "the same stored constant each time, not a copy";
 }
 
