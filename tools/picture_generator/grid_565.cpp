@@ -1,9 +1,38 @@
 #include "grid_565.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace korvale::pictures {
+namespace {
+
+// Each byte's exact level, or -1, per channel; asked for in the corrector's
+// inner loop, so worked out once.
+class LevelTable {
+public:
+    LevelTable() {
+        for (auto& channel : levels_) channel.fill(-1);
+        for (int channel = 0; channel < 3; ++channel) {
+            for (int level = 0; level < LevelCount(channel); ++level) {
+                levels_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(LevelValue(channel, level))] = level;
+            }
+        }
+    }
+    int Of(int channel, int value) const {
+        return levels_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(value)];
+    }
+
+private:
+    std::array<std::array<int, 256>, 3> levels_{};
+};
+
+const LevelTable& Levels() {
+    static const LevelTable table;
+    return table;
+}
+
+}  // namespace
 
 int NearestLevel(int channel, int value) {
     const int clamped = std::clamp(value, 0, 255);
@@ -16,10 +45,7 @@ int NearestLevel(int channel, int value) {
     return best;
 }
 
-int LevelOf(int channel, int value) {
-    const int level = NearestLevel(channel, value);
-    return LevelValue(channel, level) == value ? level : -1;
-}
+int LevelOf(int channel, int value) { return value < 0 || value > 255 ? -1 : Levels().Of(channel, value); }
 
 Rgb Snap(int red, int green, int blue) {
     return {static_cast<std::uint8_t>(LevelValue(0, NearestLevel(0, red))),

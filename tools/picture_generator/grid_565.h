@@ -26,6 +26,7 @@ Rgb Snap(int red, int green, int blue);
 bool OnGrid(const Rgb& colour);
 
 // A colour's place among the 65,536 grid colours, for counting them.
+constexpr int kGridColours = 32 * 64 * 32;
 int GridIndex(const Rgb& colour);
 
 }  // namespace korvale::pictures

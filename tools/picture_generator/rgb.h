@@ -26,4 +26,10 @@ constexpr int Channel(const Rgb& colour, int channel) {
     return channel == 0 ? colour.r : channel == 1 ? colour.g : colour.b;
 }
 
+constexpr Rgb WithChannel(Rgb colour, int channel, int value) {
+    const auto byte = static_cast<std::uint8_t>(value);
+    (channel == 0 ? colour.r : channel == 1 ? colour.g : colour.b) = byte;
+    return colour;
+}
+
 }  // namespace korvale::pictures

@@ -1,0 +1,60 @@
+// Writes the window's two pictures, background.bmp and star.ico, into the
+// directory it is given. Both are made from fixed rules and one fixed seed,
+// checked against every figure they must show, and written only if they
+// hold them all; otherwise it names what failed and exits non-zero.
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "background_check.h"
+#include "background_picture.h"
+#include "bmp_file.h"
+#include "ico_file.h"
+#include "icon_check.h"
+#include "star_icon.h"
+
+namespace {
+
+using korvale::pictures::FigureReport;
+
+bool Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) std::cerr << "picture_generator: cannot write " << path << "\n";
+    return static_cast<bool>(out);
+}
+
+int Generate(const std::filesystem::path& directory) {
+    namespace pictures = korvale::pictures;
+    const pictures::Canvas background = pictures::DrawBackground();
+    const pictures::IconPixels icon = pictures::DrawStarIcon();
+    FigureReport report;
+    pictures::CheckBackground(background, report);
+    pictures::CheckIcon(icon, report);
+    const std::vector<std::uint8_t> bmp = pictures::EncodeBmp(background);
+    const std::vector<std::uint8_t> ico = pictures::EncodeIco(icon);
+    report.Expect(bmp.size() == pictures::kBmpFileSize, "background file of 30054 bytes");
+    report.Expect(ico.size() == pictures::kIcoFileSize, "icon file of 766 bytes");
+    for (const std::string& figure : report.Failures()) std::cerr << "picture_generator: figure not met: " << figure << "\n";
+    if (!report.Failures().empty()) return 1;
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);  // a missing one shows when writing
+    return Write(directory / "background.bmp", bmp) && Write(directory / "star.ico", ico) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: picture_generator OUTPUT_DIRECTORY\n";
+        return 2;
+    }
+    try {
+        return Generate(argv[1]);
+    } catch (const std::exception& error) {
+        std::cerr << "picture_generator: " << error.what() << "\n";
+        return 1;
+    }
+}

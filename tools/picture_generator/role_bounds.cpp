@@ -1,0 +1,41 @@
+#include "role_bounds.h"
+
+#include <algorithm>
+
+#include "background_figures.h"
+#include "dot_cores.h"
+#include "frame_colours.h"
+#include "photograph_painter.h"
+#include "star_field.h"
+
+namespace korvale::pictures {
+namespace {
+
+bool WithinPhotograph(const Rgb& colour) {
+    return std::max({colour.r, colour.g, colour.b}) <= kPhotographCeiling && colour.Sum() < kSpeckColour.Sum();
+}
+
+bool BelowFrameBrightest(const Rgb& colour) {
+    return colour.r <= kFrameBrightestColour.r && colour.g <= kFrameBrightestColour.g &&
+           colour.b <= kFrameBrightestColour.b && colour.Sum() < kFrameBrightestColour.Sum();
+}
+
+bool DimmerThanCore(const Rgb& colour, const Rgb& core) {
+    return colour.r <= core.r && colour.g <= core.g && colour.b <= core.b && colour.Sum() < core.Sum();
+}
+
+}  // namespace
+
+bool Allows(Role role, const Rgb& colour, const Rgb& core) {
+    switch (role) {
+        case Role::kLocked: return false;
+        case Role::kFade: return colour.Sum() < kDotThreshold && !IsNavy(colour);
+        case Role::kDotBody: return colour.Sum() >= kDotThreshold && DimmerThanCore(colour, core);
+        case Role::kFrame: return BelowFrameBrightest(colour);
+        case Role::kSky: return IsSky(colour) && WithinPhotograph(colour);
+        case Role::kHill: return !IsSky(colour) && WithinPhotograph(colour);
+    }
+    return false;
+}
+
+}  // namespace korvale::pictures
