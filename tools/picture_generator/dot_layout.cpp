@@ -18,7 +18,7 @@ struct SizeShare {
     int size;
     int dots;
 };
-constexpr std::array<SizeShare, 7> kSizes{{{7, 3}, {6, 5}, {5, 12}, {4, 25}, {3, 55}, {2, 130}, {1, 270}}};
+constexpr std::array<SizeShare, 7> kSizes{{{7, 3}, {6, 4}, {5, 10}, {4, 22}, {3, 50}, {2, 131}, {1, 280}}};
 
 const std::vector<Shape>& ShapesOfSize(int size) {
     static const std::array<std::vector<Shape>, 8> shapes{{

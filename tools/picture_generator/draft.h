@@ -11,8 +11,9 @@ namespace korvale::pictures {
 // and within which bounds; a locked pixel keeps its colour.
 enum class Role : std::uint8_t {
     kLocked,   // navy ground, dot cores, the frame's two named pixels, the speck
-    kFade,     // dim glow around a dot: stays below the dot threshold, never navy
-    kDotBody,  // the rest of a dot: stays a dot pixel, dimmer than its core
+    kFade,     // dim glow around a dot: stays below the dot threshold, never navy, bluer than green
+    kDotBody,  // the rest of a dot: stays a dot pixel, dimmer than its core, bluer than green
+    kOutline,  // stays a dark, dull purple
     kFrame,    // stays below the frame's brightest pixel
     kSky,      // stays blue over green, within the photograph's dimness
     kHill,     // stays green over blue, within the photograph's dimness

@@ -10,6 +10,11 @@ namespace korvale::pictures {
 constexpr Rgb kOutlineRowMean{0x3C, 0x29, 0x49};     // row 55 from x = 35
 constexpr Rgb kOutlineColumnMean{0x36, 0x22, 0x37};  // column 35 from y = 55
 
+// Every outline pixel is dark and dull purple: green below red and blue.
+constexpr bool IsDullPurple(const Rgb& colour) {
+    return colour.g < colour.r && colour.g < colour.b && colour.Sum() < 250;
+}
+
 // The left band over rows 61 to 99, from outside in: brown, four golds, dark olive.
 constexpr std::array<Rgb, 6> kColumnMeans{{
     {0x5A, 0x40, 0x27}, {0xBC, 0x9C, 0x62}, {0xBA, 0x9C, 0x45}, {0xA9, 0x8C, 0x2F}, {0x92, 0x77, 0x29}, {0x6B, 0x5C, 0x2B},

@@ -45,7 +45,9 @@ Rgb LeftBand(int x, int y, SplitMix& rng) {
 
 Rgb Outline(int y, SplitMix& rng) {
     const Rgb& mean = y == kOutlineRow ? kOutlineRowMean : kOutlineColumnMean;
-    return Jittered(mean.r, mean.g, mean.b, rng);
+    Rgb colour = Jittered(mean.r, mean.g, mean.b, rng);
+    while (!IsDullPurple(colour)) colour = Snap(colour.r, colour.g - 4, colour.b);
+    return colour;
 }
 
 // No frame pixel may outshine the named brightest one, in any channel or in all.
@@ -72,7 +74,7 @@ void PaintFrame(Draft& draft, SplitMix& rng) {
             const Region region = RegionOf(x, y);
             if (region != Region::kOutline && region != Region::kBand) continue;
             draft.canvas.at(x, y) = FramePixel(x, y, rng);
-            draft.roles[static_cast<std::size_t>(IndexOf(x, y))] = Role::kFrame;
+            draft.roles[static_cast<std::size_t>(IndexOf(x, y))] = region == Region::kOutline ? Role::kOutline : Role::kFrame;
         }
     }
     for (const auto& [x, colour] : {std::pair{kBandRowStartX, kBandRowStartColour}, std::pair{kFrameBrightestX, kFrameBrightestColour}}) {

@@ -1,7 +1,10 @@
 #include "star_field.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 
 #include "dot_cores.h"
 #include "grid_565.h"
@@ -11,11 +14,11 @@
 namespace korvale::pictures {
 namespace {
 
-// The glow mixes a dot's core with a dull purple dusk: strongly next to the
-// dot, faintly at its corners, barely at all one pixel further out.
+// The glow mixes a dot's core with a dull purple dusk: more of the core
+// beside a dot pixel, less at its corners, barely any one pixel further out.
 constexpr Rgb kDusk{36, 14, 80};
 constexpr int kSideGlow = 24;    // per cent of the core beside a dot pixel
-constexpr int kCornerGlow = 8;  // and at a dot pixel's corner
+constexpr int kCornerGlow = 8;   // and at a dot pixel's corner
 constexpr int kFaintGlow = 5;    // and where the navy gives way further out
 
 constexpr int kNoDot = -1;
@@ -24,9 +27,21 @@ struct FieldPlan {
     std::array<int, kPixelCount> dot_of{};  // which dot a pixel belongs to, or kNoDot
     std::array<Rgb, kPixelCount> glow{};    // the brightest glow reaching a pixel
     std::array<bool, kPixelCount> glowing{};
+    std::array<bool, kPixelCount> beside{};  // side by side with a dot pixel
 };
 
+// Whether a field pixel belongs to no dot.
+bool Between(const FieldPlan& plan, int x, int y) {
+    return Inside(x, y) && RegionOf(x, y) == Region::kField && plan.dot_of[static_cast<std::size_t>(IndexOf(x, y))] == kNoDot;
+}
+
 int Mix(int core, int dusk, int percent, int jitter) { return (core * percent + dusk * (100 - percent)) / 100 + jitter; }
+
+// Keeps a field colour lavender to navy: bluer than it is green.
+Rgb Bluish(Rgb colour) {
+    while (colour.b <= colour.g) colour = Snap(colour.r, colour.g - 4, colour.b);
+    return colour;
+}
 
 // A glow colour: below the dot threshold and never navy, so it is neither.
 Rgb Glow(const Rgb& core, int mean_percent, SplitMix& rng) {
@@ -35,7 +50,7 @@ Rgb Glow(const Rgb& core, int mean_percent, SplitMix& rng) {
                       Mix(core.b, kDusk.b, percent, rng.Jitter(16)));
     if (IsNavy(colour)) colour.r = static_cast<std::uint8_t>(LevelValue(0, 4));
     while (colour.Sum() >= kDotThreshold) colour = Snap(colour.r - 8, colour.g - 4, colour.b - 8);
-    return colour;
+    return Bluish(colour);
 }
 
 // The rest of a dot dims away from its core, yet stays a dot pixel.
@@ -44,7 +59,7 @@ Rgb DotBody(const Rgb& core, int place, SplitMix& rng) {
         auto dim = [&](int channel) { return std::min(channel, channel * percent / 100 + rng.Jitter(12)); };
         const Rgb colour = Snap(dim(core.r), dim(core.g), dim(core.b));
         if (colour.Sum() >= kDotThreshold && colour.Sum() < core.Sum() && colour.r <= core.r &&
-            colour.g <= core.g && colour.b <= core.b) {
+            colour.g <= core.g && colour.b <= core.b && colour.b > colour.g) {
             return colour;
         }
     }
@@ -68,22 +83,21 @@ void PaintDots(Draft& draft, FieldPlan& plan, const std::vector<Dot>& dots, Spli
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
         const Dot& dot = dots[order[rank]];
         for (std::size_t place = 0; place < dot.pixels.size(); ++place) {
-            const int index = IndexOf(dot.pixels[place].x, dot.pixels[place].y);
-            const auto slot = static_cast<std::size_t>(index);
+            const auto slot = static_cast<std::size_t>(IndexOf(dot.pixels[place].x, dot.pixels[place].y));
             plan.dot_of[slot] = static_cast<int>(order[rank]);
-            draft.canvas.at(index) = place == 0 ? cores[rank] : DotBody(cores[rank], static_cast<int>(place), rng);
+            draft.canvas.at(static_cast<int>(slot)) = place == 0 ? cores[rank] : DotBody(cores[rank], static_cast<int>(place), rng);
             draft.roles[slot] = place == 0 ? Role::kLocked : Role::kDotBody;
             draft.cores[slot] = cores[rank];
         }
     }
 }
 
-void Offer(FieldPlan& plan, int x, int y, const Rgb& glow) {
-    if (!Inside(x, y) || RegionOf(x, y) != Region::kField) return;
+void Offer(FieldPlan& plan, int x, int y, const Rgb& glow, bool side) {
+    if (!Between(plan, x, y)) return;
     const auto slot = static_cast<std::size_t>(IndexOf(x, y));
-    if (plan.dot_of[slot] != kNoDot) return;
     if (!plan.glowing[slot] || glow.Sum() > plan.glow[slot].Sum()) plan.glow[slot] = glow;
     plan.glowing[slot] = true;
+    plan.beside[slot] = plan.beside[slot] || side;
 }
 
 void SpreadGlow(const Draft& draft, FieldPlan& plan, SplitMix& rng) {
@@ -93,63 +107,60 @@ void SpreadGlow(const Draft& draft, FieldPlan& plan, SplitMix& rng) {
         const Rgb& core = draft.cores[static_cast<std::size_t>(index)];
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
-                if (dx != 0 || dy != 0) Offer(plan, p.x + dx, p.y + dy, Glow(core, dx == 0 || dy == 0 ? kSideGlow : kCornerGlow, rng));
+                const bool side = dx == 0 || dy == 0;
+                if (dx != 0 || dy != 0) Offer(plan, p.x + dx, p.y + dy, Glow(core, side ? kSideGlow : kCornerGlow, rng), side);
             }
         }
     }
 }
 
-double SquaredDistanceToNearestDot(const std::vector<Dot>& dots, Point p, std::size_t* which) {
-    double best = 1e9;
+// A pixel that may change between glow and navy, with its nearest dot.
+struct Candidate {
+    double distance;
+    int index;
+    std::size_t dot;
+};
+
+Candidate Near(const std::vector<Dot>& dots, int index) {
+    const Point p = PointOf(index);
+    Candidate nearest{1e9, index, 0};
     for (std::size_t i = 0; i < dots.size(); ++i) {
-        const double dx = dots[i].centre_x - p.x;
-        const double dy = dots[i].centre_y - p.y;
-        if (dx * dx + dy * dy < best) {
-            best = dx * dx + dy * dy;
-            *which = i;
-        }
+        const double d = std::hypot(dots[i].centre_x - p.x, dots[i].centre_y - p.y);
+        if (d < nearest.distance) nearest = {d, index, i};
     }
-    return best;
+    return nearest;
 }
 
-std::vector<int> GroundPixels(const FieldPlan& plan) {
-    std::vector<int> ground;
+// The ground as it stands, or the corner glow that may give way to it.
+std::vector<Candidate> PixelsWhere(const FieldPlan& plan, const std::vector<Dot>& dots, bool glowing) {
+    std::vector<Candidate> found;
     for (int index = 0; index < kPixelCount; ++index) {
         const auto slot = static_cast<std::size_t>(index);
-        const Point p = PointOf(index);
-        if (RegionOf(p.x, p.y) == Region::kField && plan.dot_of[slot] == kNoDot && !plan.glowing[slot]) {
-            ground.push_back(index);
+        if (Between(plan, PointOf(index).x, PointOf(index).y) && plan.glowing[slot] == glowing && !plan.beside[slot]) {
+            found.push_back(Near(dots, index));
         }
     }
-    return ground;
+    return found;
 }
 
-// Brings the navy ground to exactly its 3,670 pixels: where there is too
-// much, the glow reaches a little further from the nearest dots; where too
-// little, the faintest glow farthest from any dot gives way to navy.
+// Brings the navy ground to exactly its 3,670 pixels. Where there is too
+// little, corner glow gives way to navy, farthest from any dot first, so
+// every pixel beside a dot keeps its glow; where there is too much, a faint
+// glow reaches one pixel further out, nearest the dots first.
 void BalanceGround(const Draft& draft, FieldPlan& plan, const std::vector<Dot>& dots, SplitMix& rng) {
-    std::vector<int> ground = GroundPixels(plan);
-    const int surplus = static_cast<int>(ground.size()) - NavyTotal();
-    std::vector<std::pair<double, int>> candidates;
-    std::vector<std::size_t> nearest(kPixelCount);
-    for (int index = 0; index < kPixelCount; ++index) {
-        const auto slot = static_cast<std::size_t>(index);
-        const Point p = PointOf(index);
-        const bool wanted = surplus > 0 ? (RegionOf(p.x, p.y) == Region::kField && plan.dot_of[slot] == kNoDot && !plan.glowing[slot])
-                                        : plan.glowing[slot];
-        if (wanted) candidates.push_back({SquaredDistanceToNearestDot(dots, p, &nearest[slot]), index});
-    }
-    std::sort(candidates.begin(), candidates.end());
-    if (surplus < 0) std::reverse(candidates.begin(), candidates.end());
-    const auto changes = static_cast<std::size_t>(surplus < 0 ? -surplus : surplus);
-    if (changes > candidates.size()) throw std::runtime_error("navy pixels: cannot bring the ground to 3,670");
+    const int surplus = static_cast<int>(PixelsWhere(plan, dots, false).size()) - NavyTotal();
+    std::vector<Candidate> candidates = PixelsWhere(plan, dots, surplus < 0);
+    std::sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
+        return surplus < 0 ? std::tie(b.distance, a.index) < std::tie(a.distance, b.index)
+                           : std::tie(a.distance, a.index) < std::tie(b.distance, b.index);
+    });
+    const auto changes = static_cast<std::size_t>(std::abs(surplus));
+    if (changes > candidates.size()) throw std::runtime_error("field navy pixels: cannot bring the ground to 3,670");
     for (std::size_t i = 0; i < changes; ++i) {
-        const auto slot = static_cast<std::size_t>(candidates[i].second);
+        const auto slot = static_cast<std::size_t>(candidates[i].index);
         plan.glowing[slot] = surplus > 0;
-        if (surplus > 0) {
-            const Point core = dots[nearest[slot]].pixels.front();
-            plan.glow[slot] = Glow(draft.canvas.at(core.x, core.y), kFaintGlow, rng);
-        }
+        const Point core = dots[candidates[i].dot].pixels.front();
+        if (surplus > 0) plan.glow[slot] = Glow(draft.canvas.at(core.x, core.y), kFaintGlow, rng);
     }
 }
 
@@ -160,8 +171,7 @@ void PaintGlowAndGround(Draft& draft, const FieldPlan& plan, SplitMix& rng) {
     std::size_t next = 0;
     for (int index = 0; index < kPixelCount; ++index) {
         const auto slot = static_cast<std::size_t>(index);
-        const Point p = PointOf(index);
-        if (RegionOf(p.x, p.y) != Region::kField || plan.dot_of[slot] != kNoDot) continue;
+        if (!Between(plan, PointOf(index).x, PointOf(index).y)) continue;
         draft.canvas.at(index) = plan.glowing[slot] ? plan.glow[slot] : navy.at(next++);
         draft.roles[slot] = plan.glowing[slot] ? Role::kFade : Role::kLocked;
     }
