@@ -136,16 +136,23 @@ private:
     }
 
     std::string Unmet() const {
+        static const std::array<const char*, 3> kChannels{"red", "green", "blue"};
         std::string unmet;
         for (std::size_t f = 0; f < figures_.size(); ++f) {
             for (int c = 0; c < 3; ++c) {
-                if (AverageTerm(f, c, sums_[f][static_cast<std::size_t>(c)]) > 0) unmet += " " + figures_[f].name + " ch" + std::to_string(c) + " sum " + std::to_string(sums_[f][static_cast<std::size_t>(c)]) + ";";
+                if (AverageTerm(f, c, sums_[f][static_cast<std::size_t>(c)]) > 0) {
+                    unmet += " " + figures_[f].name + " (" + kChannels[static_cast<std::size_t>(c)] + ");";
+                }
             }
         }
         for (const ColourCount& common : kCommonest) {
-            if (histogram_[Slot(common.colour)] != common.pixels) unmet += " a commonest colour's count;";
+            const int count = histogram_[Slot(common.colour)];
+            if (count != common.pixels) unmet += " count of a commonest colour (" + std::to_string(count) + " for " + std::to_string(common.pixels) + ");";
         }
-        if (distinct_ != kDistinctColours) unmet += " distinct colours (" + std::to_string(distinct_) + ");";
+        for (std::size_t slot = 0; slot < histogram_.size(); ++slot) {
+            if (exact_[slot] < 0 && histogram_[slot] >= kRarerThan) unmet += " a ninth colour as common as the eighth;";
+        }
+        if (distinct_ != kDistinctColours) unmet += " distinct colours (" + std::to_string(distinct_) + " for 1444);";
         return unmet;
     }
 

@@ -44,9 +44,7 @@ constexpr double kTotalSlack = 5.0;
 constexpr int kPlacementTries = 20000;
 constexpr int kMoveTries = 400000;
 
-double Distance(const Dot& a, const Dot& b) {
-    return std::hypot(a.centre_x - b.centre_x, a.centre_y - b.centre_y);
-}
+double Distance(const Dot& a, const Dot& b) { return CentreDistance(a.centre_x, a.centre_y, b.centre_x, b.centre_y); }
 
 class Layout {
 public:
@@ -209,6 +207,12 @@ std::vector<Dot> LayOutDots(SplitMix& rng) {
     layout.PlaceAll();
     layout.Settle();
     return layout.Dots();
+}
+
+double CentreDistance(double ax, double ay, double bx, double by) {
+    const double dx = ax - bx;
+    const double dy = ay - by;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 std::vector<double> NearestDistances(const std::vector<Dot>& dots) {

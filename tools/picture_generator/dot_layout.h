@@ -21,6 +21,10 @@ constexpr int kDotCount = 500;
 // nearest other centre and 3.2 on average.
 std::vector<Dot> LayOutDots(SplitMix& rng);
 
+// The straight distance between two points, through sqrt, which every
+// platform rounds alike (unlike hypot).
+double CentreDistance(double ax, double ay, double bx, double by);
+
 // The distance from each dot's centre to the nearest other dot's centre.
 std::vector<double> NearestDistances(const std::vector<Dot>& dots);
 

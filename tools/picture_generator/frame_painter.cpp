@@ -15,7 +15,8 @@ namespace {
 constexpr int kRowSpread = 20;
 
 Rgb Jittered(int red, int green, int blue, SplitMix& rng) {
-    return Snap(red + rng.Jitter(14), green + rng.Jitter(10), blue + rng.Jitter(12));
+    const auto [r, g, b] = rng.Jitters(14, 10, 12);
+    return Snap(red + r, green + g, blue + b);
 }
 
 // The outer row climbs from the colour at x = 37 to the frame's brightest at

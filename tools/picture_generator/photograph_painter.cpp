@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "grid_565.h"
 #include "regions.h"
@@ -67,13 +68,14 @@ Rgb Hill(Rgb colour) {
 Rgb SkyPixel(int x, int y, SplitMix& rng) {
     const int depth = CloudDepth(x, y);
     const int grain = rng.Below(100) < 50 ? 3 : 1;  // film grain, coarse in places
-    return Sky(Snap(Graded(y, &SkyKey::r) + 14 * depth / 100 + rng.Jitter(5 * grain),
-                    Graded(y, &SkyKey::g) + 10 * depth / 100 + rng.Jitter(3 * grain),
-                    Graded(y, &SkyKey::b) + 6 * depth / 100 + rng.Jitter(5 * grain)));
+    const auto [r, g, b] = rng.Jitters(5 * grain, 3 * grain, 5 * grain);
+    return Sky(Snap(Graded(y, &SkyKey::r) + 14 * depth / 100 + r, Graded(y, &SkyKey::g) + 10 * depth / 100 + g,
+                    Graded(y, &SkyKey::b) + 6 * depth / 100 + b));
 }
 
 Rgb HillPixel(SplitMix& rng) {
-    return Hill(Snap(kHill.r + rng.Jitter(10), kHill.g + rng.Jitter(10), kHill.b + rng.Jitter(10)));
+    const auto [r, g, b] = rng.Jitters(10, 10, 10);
+    return Hill(Snap(kHill.r + r, kHill.g + g, kHill.b + b));
 }
 
 // The pixel just above the crest is half hill, half sky, and still sky.
@@ -106,11 +108,13 @@ void ShadeHillside(Draft& draft, SplitMix& rng) {
     for (int x = kPhotographLeft; x <= kHillRight; ++x) {
         for (int y = CrestRow(x) + 1; y < kPictureSize - 1; ++y) inside.push_back(IndexOf(x, y));
     }
-    const auto hill = std::count(draft.roles.begin(), draft.roles.end(), Role::kHill);
+    const auto shaded = std::count(draft.roles.begin(), draft.roles.end(), Role::kHill) - kHillPixels;
+    if (shaded < 0 || static_cast<std::size_t>(shaded) > inside.size()) throw std::runtime_error("hill pixels: the hillside cannot hold 288");
     rng.Shuffle(inside);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(hill - kHillPixels); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(shaded); ++i) {
         const Point p = PointOf(inside.at(i));
-        Paint(draft, p.x, p.y, Sky(Snap(kShade.r + rng.Jitter(6), kShade.g + rng.Jitter(4), kShade.b + rng.Jitter(6))), Role::kSky);
+        const auto [r, g, b] = rng.Jitters(6, 4, 6);
+        Paint(draft, p.x, p.y, Sky(Snap(kShade.r + r, kShade.g + g, kShade.b + b)), Role::kSky);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -28,7 +29,19 @@ public:
     int Between(int low, int high) { return low + Below(high - low + 1); }
 
     // A small jitter from -amplitude to amplitude, likelier near 0.
-    int Jitter(int amplitude) { return (Between(-amplitude, amplitude) + Between(-amplitude, amplitude)) / 2; }
+    int Jitter(int amplitude) {
+        const int first = Between(-amplitude, amplitude);
+        return (first + Between(-amplitude, amplitude)) / 2;
+    }
+
+    // Jitters for red, green and blue, drawn in that order. Draws are never
+    // made inside one call's argument list: compilers evaluate arguments in
+    // different orders, and the pictures would come out differently.
+    std::array<int, 3> Jitters(int red, int green, int blue) {
+        const int r = Jitter(red);
+        const int g = Jitter(green);
+        return {r, g, Jitter(blue)};
+    }
 
     // Fisher-Yates, written out for the same reason as the engine.
     template <typename T>

@@ -46,8 +46,8 @@ Rgb Bluish(Rgb colour) {
 // A glow colour: below the dot threshold and never navy, so it is neither.
 Rgb Glow(const Rgb& core, int mean_percent, SplitMix& rng) {
     const int percent = mean_percent + rng.Jitter(6);
-    Rgb colour = Snap(Mix(core.r, kDusk.r, percent, rng.Jitter(16)), Mix(core.g, kDusk.g, percent, rng.Jitter(12)),
-                      Mix(core.b, kDusk.b, percent, rng.Jitter(16)));
+    const auto [r, g, b] = rng.Jitters(16, 12, 16);
+    Rgb colour = Snap(Mix(core.r, kDusk.r, percent, r), Mix(core.g, kDusk.g, percent, g), Mix(core.b, kDusk.b, percent, b));
     if (IsNavy(colour)) colour.r = static_cast<std::uint8_t>(LevelValue(0, 4));
     while (colour.Sum() >= kDotThreshold) colour = Snap(colour.r - 8, colour.g - 4, colour.b - 8);
     return Bluish(colour);
@@ -56,8 +56,9 @@ Rgb Glow(const Rgb& core, int mean_percent, SplitMix& rng) {
 // The rest of a dot dims away from its core, yet stays a dot pixel.
 Rgb DotBody(const Rgb& core, int place, SplitMix& rng) {
     for (int percent = 84 - 4 * place; percent <= 100; percent += 2) {
-        auto dim = [&](int channel) { return std::min(channel, channel * percent / 100 + rng.Jitter(12)); };
-        const Rgb colour = Snap(dim(core.r), dim(core.g), dim(core.b));
+        const auto [r, g, b] = rng.Jitters(12, 12, 12);
+        auto dim = [&](int channel, int jitter) { return std::min(channel, channel * percent / 100 + jitter); };
+        const Rgb colour = Snap(dim(core.r, r), dim(core.g, g), dim(core.b, b));
         if (colour.Sum() >= kDotThreshold && colour.Sum() < core.Sum() && colour.r <= core.r &&
             colour.g <= core.g && colour.b <= core.b && colour.b > colour.g) {
             return colour;
@@ -125,7 +126,7 @@ Candidate Near(const std::vector<Dot>& dots, int index) {
     const Point p = PointOf(index);
     Candidate nearest{1e9, index, 0};
     for (std::size_t i = 0; i < dots.size(); ++i) {
-        const double d = std::hypot(dots[i].centre_x - p.x, dots[i].centre_y - p.y);
+        const double d = CentreDistance(dots[i].centre_x, dots[i].centre_y, p.x, p.y);
         if (d < nearest.distance) nearest = {d, index, i};
     }
     return nearest;
