@@ -98,7 +98,8 @@ std::string RegionsOfCommonest() {
     for (std::size_t i = 0; i < 8 && i < ranked.size(); ++i) {
         const std::string& hex = ranked[i].first;
         const auto in = [&](const Where& region) {
-            return Count([&](int x, int y) { return region(x, y) && Picture().At(x, y).Hex() == hex; }) == std::to_string(ranked[i].second);
+            return Count([&](int x, int y) { return region(x, y) && Picture().At(x, y).Hex() == hex; }) ==
+                   std::to_string(ranked[i].second);
         };
         text += std::string(i ? " " : "") + (in(InField) ? "field" : in(IsSky) ? "sky" : "mixed");
     }
@@ -120,7 +121,8 @@ std::string DotSizes() {
         largest = std::max(largest, dot.xs.size());
         small += dot.xs.size() <= 4 ? 1 : 0;
     }
-    return std::to_string(smallest) + " to " + std::to_string(largest) + (2 * small > Dots().size() ? ", most of 1 to 4" : "");
+    return std::to_string(smallest) + " to " + std::to_string(largest) +
+           (2 * small > Dots().size() ? ", most of 1 to 4" : "");
 }
 
 std::string SpacingRange() {
@@ -135,7 +137,8 @@ std::string SpacingRange() {
 std::string SpacingAverage() {
     const std::vector<double> nearest = NearestCentreDistances(Dots());
     char text[16];
-    std::snprintf(text, sizeof text, "%.1f", std::accumulate(nearest.begin(), nearest.end(), 0.0) / static_cast<double>(nearest.size()));
+    std::snprintf(text, sizeof text, "%.1f",
+                  std::accumulate(nearest.begin(), nearest.end(), 0.0) / static_cast<double>(nearest.size()));
     return text;
 }
 
@@ -163,8 +166,12 @@ std::string DotCoreMedianByChannel() {
     return Colour{median(&Colour::r), median(&Colour::g), median(&Colour::b)}.Hex();
 }
 
-std::string DimmestDotCore() { return DotCoresBy([](const Colour& c) { return c.Sum(); }).front().Hex(); }
-std::string BrightestDotCore() { return DotCoresBy([](const Colour& c) { return c.Sum(); }).back().Hex(); }
+std::string DimmestDotCore() {
+    return DotCoresBy([](const Colour& c) { return c.Sum(); }).front().Hex();
+}
+std::string BrightestDotCore() {
+    return DotCoresBy([](const Colour& c) { return c.Sum(); }).back().Hex();
+}
 
 std::string NavyBesideDots() {
     return Count([](int x, int y) {
@@ -193,7 +200,8 @@ std::string Row56Brightening() {
         for (int x = from; x < to; ++x) sum += Picture().At(x, 56).Sum();
         return sum;
     };
-    return third(37, 58) < third(58, 79) && third(58, 79) < third(79, 100) ? "brighter to the right" : "not brightening";
+    return third(37, 58) < third(58, 79) && third(58, 79) < third(79, 100) ? "brighter to the right"
+                                                                           : "not brightening";
 }
 
 std::string DarkestBandRow() {
@@ -223,7 +231,8 @@ std::string PalerClouds() {
         for (int x = 42; x < 100; ++x) sums.push_back(Picture().At(x, y).Sum());
         const double mean = std::accumulate(sums.begin(), sums.end(), 0.0) / static_cast<double>(sums.size());
         for (std::size_t x = 0; x + 7 <= sums.size(); ++x) {
-            if (std::accumulate(sums.begin() + static_cast<long>(x), sums.begin() + static_cast<long>(x) + 7, 0) >= 7 * (mean + 12)) {
+            if (std::accumulate(sums.begin() + static_cast<long>(x), sums.begin() + static_cast<long>(x) + 7, 0) >=
+                7 * (mean + 12)) {
                 ++rows;
                 break;
             }
@@ -240,7 +249,8 @@ int CrestRow(int x) {
 
 std::string CrestRows(int from, int to) {
     int low = 100, high = 0;
-    for (int x = from; x <= to; ++x) std::tie(low, high) = std::pair{std::min(low, CrestRow(x)), std::max(high, CrestRow(x))};
+    for (int x = from; x <= to; ++x)
+        std::tie(low, high) = std::pair{std::min(low, CrestRow(x)), std::max(high, CrestRow(x))};
     return "rows " + std::to_string(low) + " to " + std::to_string(high);
 }
 
@@ -254,7 +264,8 @@ std::string PaleSpeck() {
     int best_x = 0, best_y = 0, best = -1;
     for (int y = 61; y < 100; ++y) {
         for (int x = 42; x < 100; ++x) {
-            if (Picture().At(x, y).Sum() > best) std::tie(best, best_x, best_y) = std::tuple{Picture().At(x, y).Sum(), x, y};
+            if (Picture().At(x, y).Sum() > best)
+                std::tie(best, best_x, best_y) = std::tuple{Picture().At(x, y).Sum(), x, y};
         }
     }
     const bool near = std::abs(best_x - 63) <= 2 && std::abs(best_y - 91) <= 2 && CrestRow(best_x) >= best_y;
@@ -277,7 +288,8 @@ std::string OffGrid() {
 // A stored row straight from the file's bytes, left to right.
 std::vector<Colour> StoredRow(int stored) {
     const ByteReader in(File());
-    const auto start = static_cast<std::size_t>(Picture().fields.at("bfOffBits")) + static_cast<std::size_t>(stored) * 300;
+    const auto start =
+        static_cast<std::size_t>(Picture().fields.at("bfOffBits")) + static_cast<std::size_t>(stored) * 300;
     std::vector<Colour> row;
     for (std::size_t x = 0; x < 100; ++x) {
         row.push_back({static_cast<int>(in.U8(start + 3 * x + 2)), static_cast<int>(in.U8(start + 3 * x + 1)),
@@ -322,30 +334,38 @@ std::string LastStoredRow() { return Describe(StoredRow(99), {{0, 99, "field", I
 // What the window shows of each tile: rows 0 to 55.
 std::string WindowRows() {
     const std::string field = Count([](int x, int y) { return InField(x, y) && !IsBluish(Picture().At(x, y)); });
-    const std::string outline = Count([](int x, int y) { return OnOutline(x, y) && !IsDullPurple(Picture().At(x, y)); });
-    return field == "0" && outline == "0" ? "bluish field, dull purple row 55" : field + " field and " + outline + " outline pixels out of place";
+    const std::string outline =
+        Count([](int x, int y) { return OnOutline(x, y) && !IsDullPurple(Picture().At(x, y)); });
+    return field == "0" && outline == "0" ? "bluish field, dull purple row 55"
+                                          : field + " field and " + outline + " outline pixels out of place";
 }
 
 std::vector<Figure> Figures() {
     std::vector<Figure> figures{
         {"file length", "30054", [] { return std::to_string(File().size()); }},
-        {"pixel array length", "30000", [] { return std::to_string(File().size() - static_cast<std::size_t>(Picture().fields.at("bfOffBits"))); }},
-        {"colour table entries", "0", [] { return std::to_string((Picture().fields.at("bfOffBits") - 14 - Picture().fields.at("biSize")) / 4); }},
+        {"pixel array length", "30000",
+         [] { return std::to_string(File().size() - static_cast<std::size_t>(Picture().fields.at("bfOffBits"))); }},
+        {"colour table entries", "0",
+         [] { return std::to_string((Picture().fields.at("bfOffBits") - 14 - Picture().fields.at("biSize")) / 4); }},
         {"stored row length", "300", [] { return std::to_string(Picture().row_length); }},
-        {"bfType", "BM", [] { return std::string{static_cast<char>(File().at(0)), static_cast<char>(File().at(1))}; }},
+        {"bfType", "BM",
+         [] {
+             return std::string{static_cast<char>(File().at(0)), static_cast<char>(File().at(1))};
+         }},
     };
     const std::vector<std::pair<const char*, const char*>> header{
-        {"bfSize", "30054"},   {"bfReserved1", "0"},  {"bfReserved2", "0"},       {"bfOffBits", "54"},
-        {"biSize", "40"},      {"biWidth", "100"},    {"biHeight", "100"},        {"biPlanes", "1"},
-        {"biBitCount", "24"},  {"biCompression", "0"}, {"biSizeImage", "30000"}, {"biXPelsPerMeter", "0"},
-        {"biYPelsPerMeter", "0"}, {"biClrUsed", "0"},  {"biClrImportant", "0"},
+        {"bfSize", "30054"},      {"bfReserved1", "0"},   {"bfReserved2", "0"},     {"bfOffBits", "54"},
+        {"biSize", "40"},         {"biWidth", "100"},     {"biHeight", "100"},      {"biPlanes", "1"},
+        {"biBitCount", "24"},     {"biCompression", "0"}, {"biSizeImage", "30000"}, {"biXPelsPerMeter", "0"},
+        {"biYPelsPerMeter", "0"}, {"biClrUsed", "0"},     {"biClrImportant", "0"},
     };
     for (const auto& [name, value] : header) figures.push_back({name, value, [name = name] { return Field(name); }});
     const std::vector<Figure> content{
         {"starry field pixels", "7075", [] { return Count(InField); }},
         {"frame pixels", "663", [] { return Count(InFrame); }},
         {"photograph pixels", "2262", [] { return Count(InPhotograph); }},
-        {"field navy pixels", "3670", [] { return Count([](int x, int y) { return InField(x, y) && IsNavy(Picture().At(x, y)); }); }},
+        {"field navy pixels", "3670",
+         [] { return Count([](int x, int y) { return InField(x, y) && IsNavy(Picture().At(x, y)); }); }},
         {"commonest navy colours", "#080052 #080452 #08004A #100452 #000052 #100852", CommonestNavy},
         {"dots", "500", [] { return std::to_string(Dots().size()); }},
         {"dot sizes", "1 to 7, most of 1 to 4", DotSizes},
@@ -368,15 +388,18 @@ std::vector<Figure> Figures() {
         {"sky pixels", "1974", [] { return Count(IsSky); }},
         {"hill pixels", "288", [] { return Count(IsHill); }},
         {"sky average", "#445875", [] { return Mean(IsSky); }},
-        {"sky row 61 average", "#364F69", [] { return Mean([](int x, int y) { return InPhotograph(x, y) && y == 61; }); }},
-        {"sky row 80 average", "#4D5D77", [] { return Mean([](int x, int y) { return InPhotograph(x, y) && y == 80; }); }},
+        {"sky row 61 average", "#364F69",
+         [] { return Mean([](int x, int y) { return InPhotograph(x, y) && y == 61; }); }},
+        {"sky row 80 average", "#4D5D77",
+         [] { return Mean([](int x, int y) { return InPhotograph(x, y) && y == 80; }); }},
         {"paler clouds", "present", PalerClouds},
         {"hill average", "#23382C", [] { return Mean(IsHill); }},
         {"hill crest x 42 to 54", "rows 87 to 88", [] { return CrestRows(42, 54); }},
         {"hill crest x 55 to 62", "rows 89 to 90", [] { return CrestRows(55, 62); }},
         {"hill crest x 63 to 72", "rows 92 to 94", [] { return CrestRows(63, 72); }},
         {"hill crest x 73 to 78", "drops to row 99", CrestDrop},
-        {"hill columns", "42 to 78", [] {
+        {"hill columns", "42 to 78",
+         [] {
              int left = 100, right = 0;
              for (int x = 42; x < 100; ++x) {
                  if (CrestRow(x) < 100) std::tie(left, right) = std::pair{std::min(left, x), std::max(right, x)};
@@ -389,7 +412,8 @@ std::vector<Figure> Figures() {
         {"eight commonest colours",
          "#080052 372, #080452 241, #08004A 240, #4A5D7B 239, #425573 198, #100452 183, #395173 183, #000052 180",
          [] { return CommonestColours(8); }},
-        {"ninth commonest colour", "below 180", [] { return Commonest(Everywhere).at(8).second < 180 ? "below 180" : "not below 180"; }},
+        {"ninth commonest colour", "below 180",
+         [] { return Commonest(Everywhere).at(8).second < 180 ? "below 180" : "not below 180"; }},
         {"regions of the eight commonest", "field field field sky sky field sky field", RegionsOfCommonest},
         {"first stored row", "field 0-34, outline 35, band 36-41, hill 42-78, sky 79-99", FirstStoredRow},
         {"last stored row", "field 0-99", LastStoredRow},
@@ -398,7 +422,8 @@ std::vector<Figure> Figures() {
     figures.insert(figures.end(), content.begin(), content.end());
     const std::vector<std::string> columns{"#5A4027", "#BC9C62", "#BA9C45", "#A98C2F", "#927729", "#6B5C2B"};
     for (int column = 36; column <= 41; ++column) {
-        figures.push_back({"left band column " + std::to_string(column) + " average", columns[static_cast<std::size_t>(column - 36)],
+        figures.push_back({"left band column " + std::to_string(column) + " average",
+                           columns[static_cast<std::size_t>(column - 36)],
                            [column] { return Mean([column](int x, int y) { return x == column && y >= 61; }); }});
     }
     const std::vector<std::string> rows{"#CBAB45", "#C9AD45", "#B49B32", "#A28123", "#86692B"};

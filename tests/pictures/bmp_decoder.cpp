@@ -35,8 +35,10 @@ void ReadHeaders(const ByteReader& in, Bitmap& bitmap) {
 void CheckSupported(const Bitmap& bitmap) {
     const auto& f = bitmap.fields;
     if (f.at("bfType") != 0x4D42) throw std::runtime_error("not a bitmap file: no \"BM\"");
-    if (f.at("biSize") < static_cast<std::int64_t>(kInfoHeaderLength)) throw std::runtime_error("info header shorter than 40 bytes");
-    if (f.at("biBitCount") != 24 || f.at("biCompression") != 0) throw std::runtime_error("only uncompressed 24-bit bitmaps are read");
+    if (f.at("biSize") < static_cast<std::int64_t>(kInfoHeaderLength))
+        throw std::runtime_error("info header shorter than 40 bytes");
+    if (f.at("biBitCount") != 24 || f.at("biCompression") != 0)
+        throw std::runtime_error("only uncompressed 24-bit bitmaps are read");
     if (f.at("biWidth") <= 0 || f.at("biHeight") == 0) throw std::runtime_error("bitmap without pixels");
 }
 
@@ -57,10 +59,10 @@ Bitmap DecodeBmp(const std::vector<std::uint8_t>& file) {
     for (int stored = 0; stored < bitmap.height; ++stored) {
         const int y = bottom_up ? bitmap.height - 1 - stored : stored;
         for (int x = 0; x < bitmap.width; ++x) {
-            const std::size_t at = start + static_cast<std::size_t>(stored) * bitmap.row_length + static_cast<std::size_t>(x) * 3;
-            bitmap.pixels[static_cast<std::size_t>(y * bitmap.width + x)] = {static_cast<int>(in.U8(at + 2)),
-                                                                             static_cast<int>(in.U8(at + 1)),
-                                                                             static_cast<int>(in.U8(at))};
+            const std::size_t at =
+                start + static_cast<std::size_t>(stored) * bitmap.row_length + static_cast<std::size_t>(x) * 3;
+            bitmap.pixels[static_cast<std::size_t>(y * bitmap.width + x)] = {
+                static_cast<int>(in.U8(at + 2)), static_cast<int>(in.U8(at + 1)), static_cast<int>(in.U8(at))};
         }
     }
     return bitmap;

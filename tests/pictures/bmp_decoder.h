@@ -13,9 +13,9 @@ namespace korvale::picture_test {
 struct Bitmap {
     std::map<std::string, std::int64_t> fields;  // every header field, by its name
     int width = 0;
-    int height = 0;                  // rows, whatever the sign of biHeight
-    std::size_t row_length = 0;      // bytes a stored row takes, padding included
-    std::vector<Colour> pixels;      // as displayed: top row first, left to right
+    int height = 0;              // rows, whatever the sign of biHeight
+    std::size_t row_length = 0;  // bytes a stored row takes, padding included
+    std::vector<Colour> pixels;  // as displayed: top row first, left to right
 
     const Colour& At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
 };

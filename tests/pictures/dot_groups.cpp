@@ -30,7 +30,8 @@ void Grow(const Bitmap& picture, std::vector<bool>& taken, int x, int y, DotGrou
 }  // namespace
 
 bool IsDotPixel(const Bitmap& picture, int x, int y) {
-    return x >= 0 && y >= 0 && x < picture.width && y < picture.height && InField(x, y) && picture.At(x, y).Sum() >= 300;
+    return x >= 0 && y >= 0 && x < picture.width && y < picture.height && InField(x, y) &&
+           picture.At(x, y).Sum() >= 300;
 }
 
 std::vector<DotGroup> FindDotGroups(const Bitmap& picture) {
@@ -58,7 +59,8 @@ std::vector<double> NearestCentreDistances(const std::vector<DotGroup>& dots) {
     for (const DotGroup& dot : dots) {
         double best = std::numeric_limits<double>::infinity();
         for (const DotGroup& other : dots) {
-            if (&other != &dot) best = std::min(best, std::hypot(dot.centre_x - other.centre_x, dot.centre_y - other.centre_y));
+            if (&other != &dot)
+                best = std::min(best, std::hypot(dot.centre_x - other.centre_x, dot.centre_y - other.centre_y));
         }
         nearest.push_back(best);
     }

@@ -31,7 +31,8 @@ void ReadDirectory(const ByteReader& in, Icon& icon) {
 }
 
 void ReadImageHeader(const ByteReader& in, std::size_t at, Icon& icon) {
-    if (icon.fields["dwBytesInRes"] < static_cast<std::int64_t>(kInfoHeaderLength)) throw std::runtime_error("image shorter than its header");
+    if (icon.fields["dwBytesInRes"] < static_cast<std::int64_t>(kInfoHeaderLength))
+        throw std::runtime_error("image shorter than its header");
     auto& f = icon.fields;
     f["biSize"] = in.U32(at);
     f["biWidth"] = in.I32(at + 4);
@@ -44,15 +45,18 @@ void ReadImageHeader(const ByteReader& in, std::size_t at, Icon& icon) {
     f["biYPelsPerMeter"] = in.I32(at + 28);
     f["biClrUsed"] = in.U32(at + 32);
     f["biClrImportant"] = in.U32(at + 36);
-    if (f["biBitCount"] != 4 || f["biCompression"] != 0) throw std::runtime_error("only uncompressed 4-bit icons are read");
-    if (f["biWidth"] <= 0 || f["biHeight"] <= 0 || f["biHeight"] % 2 != 0) throw std::runtime_error("icon image without a colour image and mask");
+    if (f["biBitCount"] != 4 || f["biCompression"] != 0)
+        throw std::runtime_error("only uncompressed 4-bit icons are read");
+    if (f["biWidth"] <= 0 || f["biHeight"] <= 0 || f["biHeight"] % 2 != 0)
+        throw std::runtime_error("icon image without a colour image and mask");
 }
 
 std::size_t ReadPalette(const ByteReader& in, std::size_t at, Icon& icon) {
     const auto entries = static_cast<std::size_t>(icon.fields["biClrUsed"] == 0 ? 16 : icon.fields["biClrUsed"]);
     for (std::size_t i = 0; i < entries; ++i) {
         const std::size_t entry = at + 4 * i;
-        icon.palette.push_back({static_cast<int>(in.U8(entry + 2)), static_cast<int>(in.U8(entry + 1)), static_cast<int>(in.U8(entry))});
+        icon.palette.push_back(
+            {static_cast<int>(in.U8(entry + 2)), static_cast<int>(in.U8(entry + 1)), static_cast<int>(in.U8(entry))});
         icon.palette_reserved.push_back(static_cast<int>(in.U8(entry + 3)));
     }
     return at + 4 * entries;
@@ -64,9 +68,11 @@ std::size_t ReadColourImage(const ByteReader& in, std::size_t at, Icon& icon) {
     icon.indices.resize(static_cast<std::size_t>(icon.width * icon.height));
     for (int stored = 0; stored < icon.height; ++stored) {
         for (int x = 0; x < icon.width; ++x) {
-            const std::uint32_t byte = in.U8(at + static_cast<std::size_t>(stored) * row_length + static_cast<std::size_t>(x / 2));
+            const std::uint32_t byte =
+                in.U8(at + static_cast<std::size_t>(stored) * row_length + static_cast<std::size_t>(x / 2));
             const int index = static_cast<int>(x % 2 == 0 ? byte >> 4 : byte & 0x0F);
-            if (static_cast<std::size_t>(index) >= icon.palette.size()) throw std::runtime_error("pixel beyond the colour table");
+            if (static_cast<std::size_t>(index) >= icon.palette.size())
+                throw std::runtime_error("pixel beyond the colour table");
             icon.indices[static_cast<std::size_t>((icon.height - 1 - stored) * icon.width + x)] = index;
         }
     }
@@ -78,8 +84,10 @@ std::size_t ReadMask(const ByteReader& in, std::size_t at, Icon& icon) {
     icon.mask.resize(static_cast<std::size_t>(icon.width * icon.height));
     for (int stored = 0; stored < icon.height; ++stored) {
         for (int x = 0; x < icon.width; ++x) {
-            const std::uint32_t byte = in.U8(at + static_cast<std::size_t>(stored) * row_length + static_cast<std::size_t>(x / 8));
-            icon.mask[static_cast<std::size_t>((icon.height - 1 - stored) * icon.width + x)] = static_cast<int>(byte >> (7 - x % 8) & 1);
+            const std::uint32_t byte =
+                in.U8(at + static_cast<std::size_t>(stored) * row_length + static_cast<std::size_t>(x / 8));
+            icon.mask[static_cast<std::size_t>((icon.height - 1 - stored) * icon.width + x)] =
+                static_cast<int>(byte >> (7 - x % 8) & 1);
         }
     }
     return at + row_length * static_cast<std::size_t>(icon.height);

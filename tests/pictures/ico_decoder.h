@@ -13,11 +13,11 @@ namespace korvale::picture_test {
 struct Icon {
     std::map<std::string, std::int64_t> fields;  // directory, first entry and image header fields, by name
     std::vector<Colour> palette;
-    std::vector<int> palette_reserved;           // each entry's fourth byte
+    std::vector<int> palette_reserved;  // each entry's fourth byte
     int width = 0;
-    int height = 0;                              // the icon's own: half the image header's
-    std::vector<int> indices;                    // as displayed: top row first, left to right
-    std::vector<int> mask;                       // one 0 or 1 a pixel, as displayed
+    int height = 0;            // the icon's own: half the image header's
+    std::vector<int> indices;  // as displayed: top row first, left to right
+    std::vector<int> mask;     // one 0 or 1 a pixel, as displayed
 
     int At(int x, int y) const { return indices.at(static_cast<std::size_t>(y * width + x)); }
 };

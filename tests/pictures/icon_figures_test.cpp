@@ -51,15 +51,20 @@ std::string Runs(int from, int to, const std::function<std::string(int)>& colour
     return text;
 }
 
-std::string Row(int y) { return Runs(0, 31, [y](int x) { return ColourAt(x, y); }); }
-std::string Column(int x) { return Runs(0, 31, [x](int y) { return ColourAt(x, y); }); }
+std::string Row(int y) {
+    return Runs(0, 31, [y](int x) { return ColourAt(x, y); });
+}
+std::string Column(int x) {
+    return Runs(0, 31, [x](int y) { return ColourAt(x, y); });
+}
 
 bool OnRay(int x, int y) { return (y == 12 && x >= 2 && x <= 28) || (x == 15 && y >= 1 && y <= 25); }
 
 std::string Border() {
     bool black = true;
     for (int i = 0; i < 32; ++i) {
-        for (const auto& [x, y] : {std::pair{i, 0}, std::pair{i, 31}, std::pair{0, i}, std::pair{31, i}}) black = black && ColourAt(x, y) == "black";
+        for (const auto& [x, y] : {std::pair{i, 0}, std::pair{i, 31}, std::pair{0, i}, std::pair{31, i}})
+            black = black && ColourAt(x, y) == "black";
     }
     return black ? "black" : "not all black";
 }
@@ -73,7 +78,8 @@ std::string Halo() {
             const std::string c = ColourAt(x, y);
             if (OnRay(x, y) || (c != "blue" && c != "cyan" && c != "black")) continue;
             ++colours[c];
-            std::tie(left, right, top, bottom) = std::tuple{std::min(left, x), std::max(right, x), std::min(top, y), std::max(bottom, y)};
+            std::tie(left, right, top, bottom) =
+                std::tuple{std::min(left, x), std::max(right, x), std::min(top, y), std::max(bottom, y)};
         }
     }
     const bool within = left >= 6 && right <= 24 && top >= 3 && bottom <= 21;
@@ -93,7 +99,8 @@ std::string HaloCentre() {
             n += 1;
         }
     }
-    return "(" + std::to_string(static_cast<int>(std::lround(x_sum / n))) + ", " + std::to_string(static_cast<int>(std::lround(y_sum / n))) + ")";
+    return "(" + std::to_string(static_cast<int>(std::lround(x_sum / n))) + ", " +
+           std::to_string(static_cast<int>(std::lround(y_sum / n))) + ")";
 }
 
 // Silver pixels of the navy square away from the star and its halo.
@@ -135,7 +142,8 @@ std::string WhitePixels() {
         for (int x = 0; x < 32; ++x) {
             if (ColourAt(x, y) != "white") continue;
             ++count;
-            std::tie(left, right, top, bottom) = std::tuple{std::min(left, x), std::max(right, x), std::min(top, y), std::max(bottom, y)};
+            std::tie(left, right, top, bottom) =
+                std::tuple{std::min(left, x), std::max(right, x), std::min(top, y), std::max(bottom, y)};
         }
     }
     return std::to_string(count) + " in rows " + std::to_string(top) + "-" + std::to_string(bottom) + ", columns " +
@@ -161,12 +169,12 @@ std::string Palette() {
 std::vector<Figure> Figures() {
     std::vector<Figure> figures;
     const std::vector<std::pair<const char*, const char*>> header{
-        {"idReserved", "0"},     {"idType", "1"},           {"idCount", "1"},          {"bWidth", "32"},
-        {"bHeight", "32"},       {"bColorCount", "16"},     {"bReserved", "0"},        {"wPlanes", "0"},
-        {"wBitCount", "0"},      {"dwBytesInRes", "744"},   {"dwImageOffset", "22"},   {"biSize", "40"},
-        {"biWidth", "32"},       {"biHeight", "64"},        {"biPlanes", "1"},         {"biBitCount", "4"},
-        {"biCompression", "0"},  {"biSizeImage", "640"},    {"biXPelsPerMeter", "0"},  {"biYPelsPerMeter", "0"},
-        {"biClrUsed", "0"},      {"biClrImportant", "0"},
+        {"idReserved", "0"},    {"idType", "1"},         {"idCount", "1"},         {"bWidth", "32"},
+        {"bHeight", "32"},      {"bColorCount", "16"},   {"bReserved", "0"},       {"wPlanes", "0"},
+        {"wBitCount", "0"},     {"dwBytesInRes", "744"}, {"dwImageOffset", "22"},  {"biSize", "40"},
+        {"biWidth", "32"},      {"biHeight", "64"},      {"biPlanes", "1"},        {"biBitCount", "4"},
+        {"biCompression", "0"}, {"biSizeImage", "640"},  {"biXPelsPerMeter", "0"}, {"biYPelsPerMeter", "0"},
+        {"biClrUsed", "0"},     {"biClrImportant", "0"},
     };
     for (const auto& [name, value] : header) {
         figures.push_back({name, value, [name = name] { return std::to_string(Decoded().fields.at(name)); }});
@@ -175,19 +183,26 @@ std::vector<Figure> Figures() {
         {"file length", "766", [] { return std::to_string(File().size()); }},
         {"image ends the file", "766", [] { return std::to_string(Decoded().fields.at("image end")); }},
         {"colour table",
-         "#000000 #800000 #008000 #808000 #000080 #800080 #008080 #C0C0C0 #808080 #FF0000 #00FF00 #FFFF00 #0000FF #FF00FF #00FFFF #FFFFFF",
+         "#000000 #800000 #008000 #808000 #000080 #800080 #008080 #C0C0C0 #808080 #FF0000 #00FF00 #FFFF00 #0000FF "
+         "#FF00FF #00FFFF #FFFFFF",
          Palette},
         {"colour table reserved bytes", "0",
-         [] { return std::to_string(*std::max_element(Decoded().palette_reserved.begin(), Decoded().palette_reserved.end())); }},
-        {"mask bits set", "0", [] { return std::to_string(std::count(Decoded().mask.begin(), Decoded().mask.end(), 1)); }},
+         [] {
+             return std::to_string(
+                 *std::max_element(Decoded().palette_reserved.begin(), Decoded().palette_reserved.end()));
+         }},
+        {"mask bits set", "0",
+         [] { return std::to_string(std::count(Decoded().mask.begin(), Decoded().mask.end(), 1)); }},
         {"size", "32x32", [] { return std::to_string(Decoded().width) + "x" + std::to_string(Decoded().height); }},
         {"border", "black", Border},
         {"navy field around the star", "navy", NavyField},
         {"horizontal ray on row 12",
-         "black 0, navy 1, grey 2-3, silver 4-8, cyan 9, white 10-21, cyan 22, silver 23-26, grey 27-28, navy 29-30, black 31",
+         "black 0, navy 1, grey 2-3, silver 4-8, cyan 9, white 10-21, cyan 22, silver 23-26, grey 27-28, navy 29-30, "
+         "black 31",
          [] { return Row(12); }},
         {"vertical ray on column 15",
-         "black 0, grey 1-2, silver 3-4, cyan 5, white 6-18, cyan 19, silver 20-23, grey 24-25, blue 26, navy 27-30, black 31",
+         "black 0, grey 1-2, silver 3-4, cyan 5, white 6-18, cyan 19, silver 20-23, grey 24-25, blue 26, navy 27-30, "
+         "black 31",
          [] { return Column(15); }},
         {"halo", "black, blue, cyan, within columns 6-24, rows 3-21", Halo},
         {"halo centre", "(15, 12)", HaloCentre},

@@ -49,7 +49,9 @@ std::vector<Dot> FindDots(const Canvas& canvas) {
             dot.pixels.push_back(p);
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
-                    if (!IsDotPixel(canvas, p.x + dx, p.y + dy) || seen[static_cast<std::size_t>(IndexOf(p.x + dx, p.y + dy))]) continue;
+                    if (!IsDotPixel(canvas, p.x + dx, p.y + dy) ||
+                        seen[static_cast<std::size_t>(IndexOf(p.x + dx, p.y + dy))])
+                        continue;
                     seen[static_cast<std::size_t>(IndexOf(p.x + dx, p.y + dy))] = true;
                     open.push_back({p.x + dx, p.y + dy});
                 }
@@ -79,14 +81,17 @@ void CheckDots(const Canvas& canvas, FigureReport& report) {
     const bool sizes = std::all_of(dots.begin(), dots.end(), [](const Dot& d) { return d.pixels.size() <= 7; });
     report.Expect(sizes && small * 2 > static_cast<long>(dots.size()), "dots of 1 to 7 pixels, most of 1 to 4");
     const std::vector<double> nearest = NearestDistances(dots);
-    report.Expect(std::all_of(nearest.begin(), nearest.end(), [](double d) { return d >= 2.0 && d <= 5.0; }), "dot spacing 2 to 5");
+    report.Expect(std::all_of(nearest.begin(), nearest.end(), [](double d) { return d >= 2.0 && d <= 5.0; }),
+                  "dot spacing 2 to 5");
     const double mean = std::accumulate(nearest.begin(), nearest.end(), 0.0) / static_cast<double>(nearest.size());
     report.Expect(mean >= 3.15 && mean < 3.25, "dot spacing 3.2 on average");
     std::vector<Rgb> cores;
     for (const Dot& dot : dots) cores.push_back(Brightest(canvas, dot));
     std::stable_sort(cores.begin(), cores.end(), [](const Rgb& a, const Rgb& b) { return a.Sum() < b.Sum(); });
-    report.Expect(cores.size() == kDotCount && cores[249] == Hex(0xB5A6BD) && cores[250] == Hex(0xB5A6BD), "dot core median #B5A6BD");
-    report.Expect(!cores.empty() && cores.front() == Hex(0x5A498C) && cores.back() == Hex(0xFFF3FF), "dot cores from #5A498C to #FFF3FF");
+    report.Expect(cores.size() == kDotCount && cores[249] == Hex(0xB5A6BD) && cores[250] == Hex(0xB5A6BD),
+                  "dot core median #B5A6BD");
+    report.Expect(!cores.empty() && cores.front() == Hex(0x5A498C) && cores.back() == Hex(0xFFF3FF),
+                  "dot cores from #5A498C to #FFF3FF");
 }
 
 void CheckNavy(const Canvas& canvas, FigureReport& report) {
@@ -115,7 +120,8 @@ bool MeanIs(const Canvas& canvas, const std::vector<int>& pixels, const Rgb& mea
 }
 
 void CheckAverages(const Canvas& canvas, FigureReport& report) {
-    for (const AverageFigure& figure : AverageFigures(canvas)) report.Expect(MeanIs(canvas, figure.pixels, figure.mean), figure.name);
+    for (const AverageFigure& figure : AverageFigures(canvas))
+        report.Expect(MeanIs(canvas, figure.pixels, figure.mean), figure.name);
 }
 
 void CheckFrame(const Canvas& canvas, FigureReport& report) {
@@ -162,7 +168,8 @@ void CheckPhotograph(const Canvas& canvas, FigureReport& report) {
     }
     report.Expect(crest, "hill crest rows");
     bool bottom = true;
-    for (int x = kPhotographLeft; x < kPictureSize; ++x) bottom = bottom && IsSky(canvas.at(x, kPictureSize - 1)) == (x > kHillRight);
+    for (int x = kPhotographLeft; x < kPictureSize; ++x)
+        bottom = bottom && IsSky(canvas.at(x, kPictureSize - 1)) == (x > kHillRight);
     report.Expect(bottom, "bottom row: hill to x = 78, sky from x = 79");
 }
 
@@ -177,7 +184,8 @@ void CheckColours(const Canvas& canvas, FigureReport& report) {
     report.Expect(histogram.size() == kDistinctColours, "1444 distinct colours");
     const auto ranked = ByCount(histogram);
     bool commonest = ranked.size() > kCommonest.size() && -ranked[kCommonest.size()].first < kCommonest.back().pixels;
-    for (const ColourCount& common : kCommonest) commonest = commonest && histogram[Key(common.colour)] == common.pixels;
+    for (const ColourCount& common : kCommonest)
+        commonest = commonest && histogram[Key(common.colour)] == common.pixels;
     report.Expect(commonest, "eight commonest colours");
 }
 

@@ -45,7 +45,8 @@ public:
                 for (int c = 0; c < 3; ++c) sums_[f][static_cast<std::size_t>(c)] += Channel(draft.canvas.at(pixel), c);
             }
         }
-        for (const ColourCount& common : kCommonest) exact_[static_cast<std::size_t>(GridIndex(common.colour))] = common.pixels;
+        for (const ColourCount& common : kCommonest)
+            exact_[static_cast<std::size_t>(GridIndex(common.colour))] = common.pixels;
         for (int pixel = 0; pixel < kPixelCount; ++pixel) {
             if (histogram_[Slot(draft.canvas.at(pixel))]++ == 0) ++distinct_;
             if (draft.roles[static_cast<std::size_t>(pixel)] != Role::kLocked) movable_.push_back(pixel);
@@ -89,7 +90,8 @@ private:
         for (std::size_t f = 0; f < figures_.size(); ++f) {
             for (int c = 0; c < 3; ++c) distance.figures += AverageTerm(f, c, sums_[f][static_cast<std::size_t>(c)]);
         }
-        for (std::size_t slot = 0; slot < histogram_.size(); ++slot) distance.figures += ColourTerm(slot, histogram_[slot]);
+        for (std::size_t slot = 0; slot < histogram_.size(); ++slot)
+            distance.figures += ColourTerm(slot, histogram_[slot]);
         return distance;
     }
 
@@ -129,7 +131,8 @@ private:
     void Apply(const Nudge& nudge) {
         Rgb& now = draft_.canvas.at(nudge.pixel);
         const long step = Channel(nudge.colour, nudge.channel) - Channel(now, nudge.channel);
-        for (std::size_t f : member_of_[static_cast<std::size_t>(nudge.pixel)]) sums_[f][static_cast<std::size_t>(nudge.channel)] += step;
+        for (std::size_t f : member_of_[static_cast<std::size_t>(nudge.pixel)])
+            sums_[f][static_cast<std::size_t>(nudge.channel)] += step;
         if (--histogram_[Slot(now)] == 0) --distinct_;
         if (histogram_[Slot(nudge.colour)]++ == 0) ++distinct_;
         now = nudge.colour;
@@ -147,7 +150,9 @@ private:
         }
         for (const ColourCount& common : kCommonest) {
             const int count = histogram_[Slot(common.colour)];
-            if (count != common.pixels) unmet += " count of a commonest colour (" + std::to_string(count) + " for " + std::to_string(common.pixels) + ");";
+            if (count != common.pixels)
+                unmet += " count of a commonest colour (" + std::to_string(count) + " for " +
+                         std::to_string(common.pixels) + ");";
         }
         for (std::size_t slot = 0; slot < histogram_.size(); ++slot) {
             if (exact_[slot] < 0 && histogram_[slot] >= kRarerThan) unmet += " a ninth colour as common as the eighth;";

@@ -37,7 +37,7 @@ const std::vector<Shape>& ShapesOfSize(int size) {
 // A looser spacing for the first placement leaves room for the later moves.
 constexpr double kFirstSpacing = 2.6;
 constexpr double kNearest = 2.0;
-constexpr double kFarthest = 5.0;
+constexpr double kFarthest = 4.9;  // 5 at the most, kept clear of the edge
 // 3.2 on average over 500 dots, aimed at the middle of what rounds to 3.2.
 constexpr double kTargetTotal = 3.2 * kDotCount;
 constexpr double kTotalSlack = 5.0;
@@ -142,7 +142,7 @@ private:
         return best;
     }
 
-    // Zero once every nearest distance lies in 2..5 and their total is on aim.
+    // Zero once every nearest distance lies within bounds and their total is on aim.
     double Cost() const {
         double total = 0;
         int outside = 0;

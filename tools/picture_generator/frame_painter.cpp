@@ -75,10 +75,12 @@ void PaintFrame(Draft& draft, SplitMix& rng) {
             const Region region = RegionOf(x, y);
             if (region != Region::kOutline && region != Region::kBand) continue;
             draft.canvas.at(x, y) = FramePixel(x, y, rng);
-            draft.roles[static_cast<std::size_t>(IndexOf(x, y))] = region == Region::kOutline ? Role::kOutline : Role::kFrame;
+            draft.roles[static_cast<std::size_t>(IndexOf(x, y))] =
+                region == Region::kOutline ? Role::kOutline : Role::kFrame;
         }
     }
-    for (const auto& [x, colour] : {std::pair{kBandRowStartX, kBandRowStartColour}, std::pair{kFrameBrightestX, kFrameBrightestColour}}) {
+    for (const auto& [x, colour] :
+         {std::pair{kBandRowStartX, kBandRowStartColour}, std::pair{kFrameBrightestX, kFrameBrightestColour}}) {
         draft.canvas.at(x, kBandTop) = colour;
         draft.roles[static_cast<std::size_t>(IndexOf(x, kBandTop))] = Role::kLocked;
     }

@@ -15,7 +15,8 @@ public:
         for (auto& channel : levels_) channel.fill(-1);
         for (int channel = 0; channel < 3; ++channel) {
             for (int level = 0; level < LevelCount(channel); ++level) {
-                levels_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(LevelValue(channel, level))] = level;
+                levels_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(LevelValue(channel, level))] =
+                    level;
             }
         }
     }

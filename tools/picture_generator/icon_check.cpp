@@ -57,7 +57,7 @@ void CheckIcon(const IconPixels& icon, FigureReport& report) {
     report.Expect(described, "icon border, field, rays, distant stars and ground");
     report.Expect(halo, "icon halo of blue, cyan and black within columns 6-24, rows 3-21");
     report.Expect(white, "icon white within rows 6-18, columns 10-21");
-    const std::map<int, int> expected{{kNavy, 527}, {kBlack, 194}, {kBlue, 181}, {kWhite, 32},
+    const std::map<int, int> expected{{kNavy, 527}, {kBlack, 194}, {kBlue, 181},  {kWhite, 32},
                                       {kTeal, 29},  {kCyan, 28},   {kSilver, 25}, {kGrey, 8}};
     report.Expect(counts == expected, "icon colour counts");
 }

@@ -37,7 +37,8 @@ int Generate(const std::filesystem::path& directory) {
     const std::vector<std::uint8_t> ico = pictures::EncodeIco(icon);
     report.Expect(bmp.size() == pictures::kBmpFileSize, "background file of 30054 bytes");
     report.Expect(ico.size() == pictures::kIcoFileSize, "icon file of 766 bytes");
-    for (const std::string& figure : report.Failures()) std::cerr << "picture_generator: figure not met: " << figure << "\n";
+    for (const std::string& figure : report.Failures())
+        std::cerr << "picture_generator: figure not met: " << figure << "\n";
     if (!report.Failures().empty()) return 1;
     std::error_code ignored;
     std::filesystem::create_directories(directory, ignored);  // a missing one shows when writing

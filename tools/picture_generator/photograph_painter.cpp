@@ -16,7 +16,13 @@ struct SkyKey {
     int r, g, b;
 };
 constexpr std::array<SkyKey, 7> kSkyKeys{{
-    {61, 55, 79, 105}, {63, 57, 81, 113}, {68, 60, 83, 116}, {74, 66, 86, 116}, {80, 76, 93, 120}, {90, 76, 94, 124}, {99, 72, 92, 124},
+    {61, 55, 79, 105},
+    {63, 57, 81, 113},
+    {68, 60, 83, 116},
+    {74, 66, 86, 116},
+    {80, 76, 93, 120},
+    {90, 76, 94, 124},
+    {99, 72, 92, 124},
 }};
 
 struct Cloud {
@@ -28,17 +34,21 @@ constexpr Rgb kHill{0x23, 0x38, 0x2C};
 constexpr Rgb kShade{0x21, 0x2C, 0x3A};  // the bluish shadows in the hillside
 constexpr int kHillPixels = 288;         // those whose green is at least their blue
 
+// The crest's row for each stretch of columns, up to and including last_x.
 struct Crest {
     int last_x, row;
 };
-constexpr std::array<Crest, 12> kCrest{{{44, 87}, {54, 88}, {56, 89}, {62, 90}, {63, 92}, {66, 93}, {72, 94},
-                                        {73, 95}, {74, 96}, {75, 97}, {76, 98}, {78, 99}}};
+constexpr std::array<Crest, 12> kCrest{{
+    {44, 87}, {54, 88}, {56, 89}, {62, 90}, {63, 92}, {66, 93},
+    {72, 94}, {73, 95}, {74, 96}, {75, 97}, {76, 98}, {78, 99},
+}};
 
 int Graded(int row, int SkyKey::*channel) {
     for (std::size_t i = 1; i < kSkyKeys.size(); ++i) {
         const SkyKey& above = kSkyKeys[i - 1];
         const SkyKey& below = kSkyKeys[i];
-        if (row <= below.row) return above.*channel + (below.*channel - above.*channel) * (row - above.row) / (below.row - above.row);
+        if (row <= below.row)
+            return above.*channel + (below.*channel - above.*channel) * (row - above.row) / (below.row - above.row);
     }
     return kSkyKeys.back().*channel;
 }
@@ -101,15 +111,17 @@ void PaintSkyAndHill(Draft& draft, SplitMix& rng) {
     }
 }
 
-// The hillside is more than 288 pixels; the rest of it lies in bluish
-// shadow, scattered below the crest and above the bottom row.
+// The crest as it runs leaves more than 288 pixels below it (322), yet only
+// 288 may be green over blue: the rest lie in bluish shadow, scattered below
+// the crest and above the bottom row, and count with the sky.
 void ShadeHillside(Draft& draft, SplitMix& rng) {
     std::vector<int> inside;
     for (int x = kPhotographLeft; x <= kHillRight; ++x) {
         for (int y = CrestRow(x) + 1; y < kPictureSize - 1; ++y) inside.push_back(IndexOf(x, y));
     }
     const auto shaded = std::count(draft.roles.begin(), draft.roles.end(), Role::kHill) - kHillPixels;
-    if (shaded < 0 || static_cast<std::size_t>(shaded) > inside.size()) throw std::runtime_error("hill pixels: the hillside cannot hold 288");
+    if (shaded < 0 || static_cast<std::size_t>(shaded) > inside.size())
+        throw std::runtime_error("hill pixels: the hillside cannot hold 288");
     rng.Shuffle(inside);
     for (std::size_t i = 0; i < static_cast<std::size_t>(shaded); ++i) {
         const Point p = PointOf(inside.at(i));

@@ -28,13 +28,20 @@ bool DimmerThanCore(const Rgb& colour, const Rgb& core) {
 
 bool Allows(Role role, const Rgb& colour, const Rgb& core) {
     switch (role) {
-        case Role::kLocked: return false;
-        case Role::kFade: return colour.Sum() < kDotThreshold && !IsNavy(colour) && colour.b > colour.g;
-        case Role::kDotBody: return colour.Sum() >= kDotThreshold && DimmerThanCore(colour, core) && colour.b > colour.g;
-        case Role::kOutline: return IsDullPurple(colour);
-        case Role::kFrame: return BelowFrameBrightest(colour);
-        case Role::kSky: return IsSky(colour) && WithinPhotograph(colour);
-        case Role::kHill: return !IsSky(colour) && WithinPhotograph(colour);
+        case Role::kLocked:
+            return false;
+        case Role::kFade:
+            return colour.Sum() < kDotThreshold && !IsNavy(colour) && colour.b > colour.g;
+        case Role::kDotBody:
+            return colour.Sum() >= kDotThreshold && DimmerThanCore(colour, core) && colour.b > colour.g;
+        case Role::kOutline:
+            return IsDullPurple(colour);
+        case Role::kFrame:
+            return BelowFrameBrightest(colour);
+        case Role::kSky:
+            return IsSky(colour) && WithinPhotograph(colour);
+        case Role::kHill:
+            return !IsSky(colour) && WithinPhotograph(colour);
     }
     return false;
 }

@@ -17,9 +17,9 @@ namespace {
 // The glow mixes a dot's core with a dull purple dusk: more of the core
 // beside a dot pixel, less at its corners, barely any one pixel further out.
 constexpr Rgb kDusk{36, 14, 80};
-constexpr int kSideGlow = 24;    // per cent of the core beside a dot pixel
-constexpr int kCornerGlow = 8;   // and at a dot pixel's corner
-constexpr int kFaintGlow = 5;    // and where the navy gives way further out
+constexpr int kSideGlow = 24;   // per cent of the core beside a dot pixel
+constexpr int kCornerGlow = 8;  // and at a dot pixel's corner
+constexpr int kFaintGlow = 5;   // and where the navy gives way further out
 
 constexpr int kNoDot = -1;
 
@@ -32,10 +32,13 @@ struct FieldPlan {
 
 // Whether a field pixel belongs to no dot.
 bool Between(const FieldPlan& plan, int x, int y) {
-    return Inside(x, y) && RegionOf(x, y) == Region::kField && plan.dot_of[static_cast<std::size_t>(IndexOf(x, y))] == kNoDot;
+    return Inside(x, y) && RegionOf(x, y) == Region::kField &&
+           plan.dot_of[static_cast<std::size_t>(IndexOf(x, y))] == kNoDot;
 }
 
-int Mix(int core, int dusk, int percent, int jitter) { return (core * percent + dusk * (100 - percent)) / 100 + jitter; }
+int Mix(int core, int dusk, int percent, int jitter) {
+    return (core * percent + dusk * (100 - percent)) / 100 + jitter;
+}
 
 // Keeps a field colour lavender to navy: bluer than it is green.
 Rgb Bluish(Rgb colour) {
@@ -47,7 +50,8 @@ Rgb Bluish(Rgb colour) {
 Rgb Glow(const Rgb& core, int mean_percent, SplitMix& rng) {
     const int percent = mean_percent + rng.Jitter(6);
     const auto [r, g, b] = rng.Jitters(16, 12, 16);
-    Rgb colour = Snap(Mix(core.r, kDusk.r, percent, r), Mix(core.g, kDusk.g, percent, g), Mix(core.b, kDusk.b, percent, b));
+    Rgb colour =
+        Snap(Mix(core.r, kDusk.r, percent, r), Mix(core.g, kDusk.g, percent, g), Mix(core.b, kDusk.b, percent, b));
     if (IsNavy(colour)) colour.r = static_cast<std::uint8_t>(LevelValue(0, 4));
     while (colour.Sum() >= kDotThreshold) colour = Snap(colour.r - 8, colour.g - 4, colour.b - 8);
     return Bluish(colour);
@@ -59,8 +63,8 @@ Rgb DotBody(const Rgb& core, int place, SplitMix& rng) {
         const auto [r, g, b] = rng.Jitters(12, 12, 12);
         auto dim = [&](int channel, int jitter) { return std::min(channel, channel * percent / 100 + jitter); };
         const Rgb colour = Snap(dim(core.r, r), dim(core.g, g), dim(core.b, b));
-        if (colour.Sum() >= kDotThreshold && colour.Sum() < core.Sum() && colour.r <= core.r &&
-            colour.g <= core.g && colour.b <= core.b && colour.b > colour.g) {
+        if (colour.Sum() >= kDotThreshold && colour.Sum() < core.Sum() && colour.r <= core.r && colour.g <= core.g &&
+            colour.b <= core.b && colour.b > colour.g) {
             return colour;
         }
     }
@@ -86,7 +90,8 @@ void PaintDots(Draft& draft, FieldPlan& plan, const std::vector<Dot>& dots, Spli
         for (std::size_t place = 0; place < dot.pixels.size(); ++place) {
             const auto slot = static_cast<std::size_t>(IndexOf(dot.pixels[place].x, dot.pixels[place].y));
             plan.dot_of[slot] = static_cast<int>(order[rank]);
-            draft.canvas.at(static_cast<int>(slot)) = place == 0 ? cores[rank] : DotBody(cores[rank], static_cast<int>(place), rng);
+            draft.canvas.at(static_cast<int>(slot)) =
+                place == 0 ? cores[rank] : DotBody(cores[rank], static_cast<int>(place), rng);
             draft.roles[slot] = place == 0 ? Role::kLocked : Role::kDotBody;
             draft.cores[slot] = cores[rank];
         }
@@ -109,7 +114,8 @@ void SpreadGlow(const Draft& draft, FieldPlan& plan, SplitMix& rng) {
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const bool side = dx == 0 || dy == 0;
-                if (dx != 0 || dy != 0) Offer(plan, p.x + dx, p.y + dy, Glow(core, side ? kSideGlow : kCornerGlow, rng), side);
+                if (dx != 0 || dy != 0)
+                    Offer(plan, p.x + dx, p.y + dy, Glow(core, side ? kSideGlow : kCornerGlow, rng), side);
             }
         }
     }
@@ -167,7 +173,8 @@ void BalanceGround(const Draft& draft, FieldPlan& plan, const std::vector<Dot>& 
 
 void PaintGlowAndGround(Draft& draft, const FieldPlan& plan, SplitMix& rng) {
     std::vector<Rgb> navy;
-    for (const NavyShare& share : kNavyShares) navy.insert(navy.end(), static_cast<std::size_t>(share.pixels), Hex(share.colour));
+    for (const NavyShare& share : kNavyShares)
+        navy.insert(navy.end(), static_cast<std::size_t>(share.pixels), Hex(share.colour));
     rng.Shuffle(navy);
     std::size_t next = 0;
     for (int index = 0; index < kPixelCount; ++index) {

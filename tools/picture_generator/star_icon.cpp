@@ -21,10 +21,20 @@ struct Run {
 
 // Each ray is white through the middle and fades through cyan and silver to
 // grey at its tips.
-constexpr std::array<Run, 7> kAcross{{{2, 3, kGrey}, {4, 8, kSilver}, {9, 9, kCyan}, {10, 21, kWhite},
-                                      {22, 22, kCyan}, {23, 26, kSilver}, {27, 28, kGrey}}};
-constexpr std::array<Run, 7> kDown{{{1, 2, kGrey}, {3, 4, kSilver}, {5, 5, kCyan}, {6, 18, kWhite},
-                                    {19, 19, kCyan}, {20, 23, kSilver}, {24, 25, kGrey}}};
+constexpr std::array<Run, 7> kAcross{{{2, 3, kGrey},
+                                      {4, 8, kSilver},
+                                      {9, 9, kCyan},
+                                      {10, 21, kWhite},
+                                      {22, 22, kCyan},
+                                      {23, 26, kSilver},
+                                      {27, 28, kGrey}}};
+constexpr std::array<Run, 7> kDown{{{1, 2, kGrey},
+                                    {3, 4, kSilver},
+                                    {5, 5, kCyan},
+                                    {6, 18, kWhite},
+                                    {19, 19, kCyan},
+                                    {20, 23, kSilver},
+                                    {24, 25, kGrey}}};
 
 struct Spot {
     int x;
