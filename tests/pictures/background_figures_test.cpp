@@ -333,9 +333,10 @@ std::string LastStoredRow() { return Describe(StoredRow(99), {{0, 99, "field", I
 
 // What the window shows of each tile: rows 0 to 55.
 std::string WindowRows() {
-    const std::string field = Count([](int x, int y) { return InField(x, y) && !IsBluish(Picture().At(x, y)); });
+    const std::string field =
+        Count([](int x, int y) { return y <= 55 && InField(x, y) && !IsBluish(Picture().At(x, y)); });
     const std::string outline =
-        Count([](int x, int y) { return OnOutline(x, y) && !IsDullPurple(Picture().At(x, y)); });
+        Count([](int x, int y) { return y == 55 && OnOutline(x, y) && !IsDullPurple(Picture().At(x, y)); });
     return field == "0" && outline == "0" ? "bluish field, dull purple row 55"
                                           : field + " field and " + outline + " outline pixels out of place";
 }

@@ -1,5 +1,6 @@
 #include "colour_corrector.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <stdexcept>
@@ -48,6 +49,7 @@ public:
         for (const ColourCount& common : kCommonest)
             exact_[static_cast<std::size_t>(GridIndex(common.colour))] = common.pixels;
         for (int pixel = 0; pixel < kPixelCount; ++pixel) {
+            if (!OnGrid(draft.canvas.at(pixel))) throw std::runtime_error("every colour on the 5-6-5 grid: a painter left one off");
             if (histogram_[Slot(draft.canvas.at(pixel))]++ == 0) ++distinct_;
             if (draft.roles[static_cast<std::size_t>(pixel)] != Role::kLocked) movable_.push_back(pixel);
         }

@@ -30,8 +30,8 @@ struct FieldPlan {
     std::array<bool, kPixelCount> beside{};  // side by side with a dot pixel
 };
 
-// Whether a field pixel belongs to no dot.
-bool Between(const FieldPlan& plan, int x, int y) {
+// Whether a pixel is field that no dot covers.
+bool OpenField(const FieldPlan& plan, int x, int y) {
     return Inside(x, y) && RegionOf(x, y) == Region::kField &&
            plan.dot_of[static_cast<std::size_t>(IndexOf(x, y))] == kNoDot;
 }
@@ -99,7 +99,7 @@ void PaintDots(Draft& draft, FieldPlan& plan, const std::vector<Dot>& dots, Spli
 }
 
 void Offer(FieldPlan& plan, int x, int y, const Rgb& glow, bool side) {
-    if (!Between(plan, x, y)) return;
+    if (!OpenField(plan, x, y)) return;
     const auto slot = static_cast<std::size_t>(IndexOf(x, y));
     if (!plan.glowing[slot] || glow.Sum() > plan.glow[slot].Sum()) plan.glow[slot] = glow;
     plan.glowing[slot] = true;
@@ -143,7 +143,7 @@ std::vector<Candidate> PixelsWhere(const FieldPlan& plan, const std::vector<Dot>
     std::vector<Candidate> found;
     for (int index = 0; index < kPixelCount; ++index) {
         const auto slot = static_cast<std::size_t>(index);
-        if (Between(plan, PointOf(index).x, PointOf(index).y) && plan.glowing[slot] == glowing && !plan.beside[slot]) {
+        if (OpenField(plan, PointOf(index).x, PointOf(index).y) && plan.glowing[slot] == glowing && !plan.beside[slot]) {
             found.push_back(Near(dots, index));
         }
     }
@@ -179,7 +179,7 @@ void PaintGlowAndGround(Draft& draft, const FieldPlan& plan, SplitMix& rng) {
     std::size_t next = 0;
     for (int index = 0; index < kPixelCount; ++index) {
         const auto slot = static_cast<std::size_t>(index);
-        if (!Between(plan, PointOf(index).x, PointOf(index).y)) continue;
+        if (!OpenField(plan, PointOf(index).x, PointOf(index).y)) continue;
         draft.canvas.at(index) = plan.glowing[slot] ? plan.glow[slot] : navy.at(next++);
         draft.roles[slot] = plan.glowing[slot] ? Role::kFade : Role::kLocked;
     }
