@@ -6,9 +6,15 @@ BUILD   := build
 NATIVE  := $(BUILD)/native
 WIN32   := $(BUILD)/win32
 PREFIX  := $(BUILD)/wineprefix
+FUZZ    := $(BUILD)/fuzz
+WRITER  := $(NATIVE)/tools/description_writer/description_writer
 JOBS    := $(shell nproc)
 
-.PHONY: run test deps native win32 clean
+# `make test` fuzzes the window description reader for FUZZ_SECONDS; for a
+# longer run on its own:  make fuzz FUZZ_SECONDS=3600
+FUZZ_SECONDS := 60
+
+.PHONY: run test deps native win32 fuzz clean
 
 run: win32
 	@if [ -z "$$DISPLAY" ]; then \
@@ -21,6 +27,7 @@ run: win32
 test: win32
 	ctest --test-dir $(NATIVE) --output-on-failure -j $(JOBS)
 	scripts/with-display $(PREFIX) ctest --test-dir $(WIN32) --output-on-failure -j 4
+	$(MAKE) --no-print-directory fuzz
 
 deps:
 	scripts/install-deps
@@ -34,6 +41,18 @@ win32: native
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake \
 	    -DKORVALE_NATIVE_BUILD=$(abspath $(NATIVE))
 	cmake --build $(WIN32) -j $(JOBS)
+
+# libFuzzer on the description reader (clang, ASan, UBSan), seeded with Form1's
+# block and with the same block without its pictures, whose structure it
+# reaches faster. A crash, hang or leak stops make and leaves its input in $(FUZZ).
+fuzz: native
+	cmake -S fuzz -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ) -j $(JOBS)
+	rm -rf $(FUZZ)/corpus $(FUZZ)/seed && mkdir -p $(FUZZ)/corpus $(FUZZ)/seed
+	$(WRITER) resources/star.ico resources/background.bmp $(FUZZ)/seed/form1.description
+	$(WRITER) /dev/null /dev/null $(FUZZ)/seed/form1_without_pictures.description
+	$(FUZZ)/description_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(abspath $(FUZZ))/ $(FUZZ)/corpus $(FUZZ)/seed
 
 clean:
 	rm -rf $(BUILD)
