@@ -33,8 +33,8 @@ void WriteGuid(ByteSink& out, const Guid& id) {
 }
 
 void WriteString(ByteSink& out, std::string_view text) {
-    if (text.find('\0') != std::string_view::npos)
-        throw std::invalid_argument("the text \"" + std::string(text) + "\" holds a 0x00");
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw std::invalid_argument("a text holds a 0x00 at its byte " + std::to_string(nul));
     out.Number(Fitted<std::uint16_t>(text.size(), "a text's length"));
     for (const char c : text) out.Byte(static_cast<std::uint8_t>(c));
     out.Byte(0x00);
