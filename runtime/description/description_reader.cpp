@@ -65,7 +65,9 @@ std::string_view ReadString(ByteCursor& in, std::string_view what) {
 template <std::integral T>
 Rect ReadRect(ByteCursor& in) {
     const Bytes bytes = in.Take(4 * sizeof(T), "a rectangle");
-    const auto number = [&](std::size_t i) { return description::LittleEndian<T>(bytes.subspan(i * sizeof(T), sizeof(T))); };
+    const auto number = [&](std::size_t i) {
+        return description::LittleEndian<T>(bytes.subspan(i * sizeof(T), sizeof(T)));
+    };
     return {number(0), number(1), number(2), number(3)};
 }
 
