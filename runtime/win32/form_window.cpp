@@ -1,0 +1,202 @@
+#include "form_window.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "button_face.h"
+#include "colour.h"
+#include "offscreen_buffer.h"
+#include "picture_files.h"
+#include "runtime/class_defaults.h"
+#include "runtime/event_delivery.h"
+#include "text.h"
+#include "twips.h"
+
+namespace korvale::rt::win32 {
+namespace {
+
+constexpr const wchar_t* kClassName = L"KorvaleForm";
+
+// Buttons' child ids start above the ids that the dialog manager sends for
+// Enter and Esc (IDOK, IDCANCEL …), so neither key can pass for a button.
+constexpr int kFirstButtonId = 1000;
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+void RegisterWindowClass(WNDPROC procedure) {
+    static const ATOM registered = [procedure] {
+        WNDCLASSEXW window_class{};
+        window_class.cbSize = sizeof window_class;
+        window_class.lpfnWndProc = procedure;
+        window_class.hInstance = Instance();
+        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        // No class brush: the paint covers every pixel from its buffer, so
+        // nothing is erased first.
+        window_class.lpszClassName = kClassName;
+        return RegisterClassExW(&window_class);
+    }();
+    (void)registered;
+}
+
+DWORD WindowStyle(const WindowLook& look) {
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+    if (look.sizable) style |= WS_THICKFRAME;
+    if (look.control_box) style |= WS_SYSMENU;
+    if (look.min_button) style |= WS_MINIMIZEBOX;
+    if (look.max_button) style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+// The window's outer rectangle that puts its client area where the form stores it.
+RECT FrameRect(const WindowLook& look, DWORD style) {
+    RECT frame = PixelRect(look.client);
+    AdjustWindowRectEx(&frame, style, FALSE, 0);
+    return frame;
+}
+
+int Width(const RECT& rect) { return rect.right - rect.left; }
+int Height(const RECT& rect) { return rect.bottom - rect.top; }
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form) : form_(form) {
+    RegisterWindowClass(&Procedure);
+    const WindowLook look = WindowLookOf(form.window());
+    background_.reset(CreateSolidBrush(ColourRef(look.back_color)));
+    if (form.window().icon) icon_ = DecodeIconFile(*form.window().icon);
+    painted_ = PaintedControlsOf(form, fonts_, pictures_);
+
+    const DWORD style = WindowStyle(look);
+    const RECT frame = FrameRect(look, style);
+    CreateWindowExW(0, kClassName, Widen(look.caption).c_str(), style, frame.left, frame.top, Width(frame),
+                    Height(frame), nullptr, nullptr, Instance(), this);
+    if (!window_) return;
+    if (icon_) {
+        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.get()));
+        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.get()));
+    }
+    CreateButtons();
+    if (!buttons_.empty()) focus_ = buttons_.front().window;
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+}
+
+FormWindow::~FormWindow() { Destroy(); }
+
+void FormWindow::Destroy() {
+    if (window_) DestroyWindow(window_);
+}
+
+void FormWindow::Repaint(const Control& control) {
+    if (!window_ || !control.description().rect) return;
+    const RECT rect = PixelRect(*control.description().rect);
+    InvalidateRect(window_, &rect, FALSE);
+}
+
+// Created in tab order: the dialog manager moves the focus on Tab from one
+// child window to the next in the order they were made, and wraps. The
+// window draws their faces itself, so that a caption is laid out across the
+// button's whole width (the platform's own button breaks it for the width
+// of its longest line, which can push the last line out of the button).
+void FormWindow::CreateButtons() {
+    std::vector<std::pair<const Control*, int>> buttons;  // with their place among the controls
+    for (std::size_t place = 0; place < form_.controls().size(); ++place) {
+        const Control* control = form_.controls()[place].get();
+        if (dynamic_cast<const CommandButton*>(control)) buttons.emplace_back(control, static_cast<int>(place));
+    }
+    std::ranges::stable_sort(buttons, {}, [](const auto& button) {
+        return button.first->description().tab_index.value_or(SHRT_MAX);
+    });
+
+    for (const auto& [control, place] : buttons) {
+        const ControlDescription& description = control->description();
+        const ButtonLook look = ButtonLookOf(description);
+        const RECT rect = PixelRect(description.rect.value_or(Rect{}));
+        const DWORD style = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW | (look.tab_stop ? WS_TABSTOP : 0);
+        HWND button = CreateWindowExW(0, L"BUTTON", Widen(description.caption.value_or("")).c_str(), style,
+                                      rect.left, rect.top, Width(rect), Height(rect), window_,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + place)),
+                                      Instance(), nullptr);
+        if (!button) continue;
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(look.font)), FALSE);
+        buttons_.push_back({button, control, ColourRef(look.back_color)});
+    }
+}
+
+LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wparam, lparam);
+
+    switch (message) {
+        case WM_PAINT: self->OnPaint(); return 0;
+        case WM_COMMAND: self->OnCommand(HIWORD(wparam), reinterpret_cast<HWND>(lparam)); return 0;
+        case WM_DRAWITEM: self->OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)); return TRUE;
+        case WM_ACTIVATE: self->OnActivate(LOWORD(wparam)); return 0;
+        case WM_CLOSE: self->OnClose(); return 0;
+        case WM_NCDESTROY: self->OnNcDestroy(); break;
+        default: break;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void FormWindow::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    RECT client;
+    GetClientRect(window_, &client);
+    const OffscreenBuffer buffer(dc, {client.right, client.bottom});
+    if (buffer.dc()) {
+        PaintWindow(buffer.dc(), client, background_.get(), painted_);
+        buffer.CopyTo(dc, paint.rcPaint);
+    }
+    EndPaint(window_, &paint);
+}
+
+// Only a button's click runs the program's code, through event delivery.
+void FormWindow::OnCommand(WORD code, HWND from) {
+    if (code != BN_CLICKED || !from) return;
+    const auto button = std::ranges::find(buttons_, from, &Button::window);
+    if (button == buttons_.end()) return;
+    // The handler may unload the form, and this window with it: nothing of
+    // either is touched after it returns.
+    DeliverEvent(form_, *button->control, Event::Click);
+}
+
+void FormWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    const auto button = std::ranges::find(buttons_, item.hwndItem, &Button::window);
+    if (button != buttons_.end()) DrawButtonFace(item, button->back_colour, ColourRef(kButtonText));
+}
+
+// The focus goes back to the button that had it when the window was left,
+// rather than to the window itself.
+void FormWindow::OnActivate(WORD state) {
+    if (state == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(window_, focus)) focus_ = focus;
+        return;
+    }
+    if (focus_) SetFocus(focus_);
+}
+
+// Closing from the title bar or with Alt+F4 unloads the form through the
+// runtime alone; the runtime destroys the window. The form is held until
+// Unload has returned, since the runtime lets go of it on the way.
+void FormWindow::OnClose() {
+    form_.AddRef();
+    form_.Unload();
+    form_.Release();
+}
+
+void FormWindow::OnNcDestroy() {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    window_ = nullptr;
+    buttons_.clear();
+    focus_ = nullptr;
+}
+
+}  // namespace korvale::rt::win32

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "font_cache.h"
+#include "gdi_handle.h"
+#include "picture_cache.h"
+#include "runtime/control.h"
+#include "runtime/form.h"
+#include "window_painting.h"
+
+namespace korvale::rt::win32 {
+
+// The top-level window of one loaded form. Its buttons are push-button child
+// windows whose faces it draws; its labels and pictures it paints itself. A button's click goes
+// to event delivery; closing the window unloads the form through the
+// runtime. Nothing else that happens to the window reaches the program.
+class FormWindow {
+public:
+    // Creates the window and its buttons and shows it.
+    explicit FormWindow(Form& form);
+    ~FormWindow();
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    const Form& form() const { return form_; }
+    HWND handle() const { return window_; }
+
+    void Destroy();
+    // Redraws just the control's rectangle.
+    void Repaint(const Control& control);
+
+private:
+    struct Button {
+        HWND window;
+        const Control* control;
+        COLORREF back_colour;
+    };
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+    void OnPaint();
+    void OnCommand(WORD code, HWND from);
+    void OnDrawItem(const DRAWITEMSTRUCT& item);
+    void OnActivate(WORD state);
+    void OnClose();
+    void OnNcDestroy();
+
+    void CreateButtons();
+
+    Form& form_;
+    FontCache fonts_;
+    PictureCache pictures_;
+    Icon icon_;
+    Brush background_;
+    std::vector<PaintedControl> painted_;
+    std::vector<Button> buttons_;  // in tab order
+    HWND focus_ = nullptr;         // the button that had the focus when the window was last active
+    HWND window_ = nullptr;
+};
+
+}  // namespace korvale::rt::win32

@@ -1,0 +1,106 @@
+#include "window_painting.h"
+
+#include <algorithm>
+#include <climits>
+#include <ranges>
+
+#include "colour.h"
+#include "gdi_handle.h"
+#include "runtime/class_defaults.h"
+#include "twips.h"
+
+namespace korvale::rt::win32 {
+namespace {
+
+UINT TextFormat(const LabelLook& look) {
+    UINT format = DT_NOPREFIX | (look.word_wrap ? DT_WORDBREAK : DT_SINGLELINE);
+    switch (look.alignment) {
+        case Alignment::Left: return format | DT_LEFT;
+        case Alignment::Right: return format | DT_RIGHT;
+        case Alignment::Center: return format | DT_CENTER;
+    }
+    return format;
+}
+
+PaintedLabel Painted(const Label& label, FontCache& fonts) {
+    const LabelLook look = LabelLookOf(label.description());
+    return {.label = &label,
+            .rect = PixelRect(label.description().rect.value_or(Rect{})),
+            .font = fonts.Font(look.font),
+            .fore_colour = ColourRef(look.fore_color),
+            .back_colour = ColourRef(look.back_color),
+            .opaque = look.opaque,
+            .format = TextFormat(look)};
+}
+
+PaintedPicture Painted(const Image& image, PictureCache& pictures) {
+    const ControlDescription& description = image.description();
+    const Picture none{nullptr, {0, 0}};
+    return {.rect = PixelRect(description.rect.value_or(Rect{})),
+            .picture = description.picture ? pictures.Find(*description.picture) : none};
+}
+
+class PaintContext {
+public:
+    explicit PaintContext(HDC dc) : dc_(dc), pictures_(CreateCompatibleDC(dc)) {
+        previous_font_ = GetCurrentObject(dc_, OBJ_FONT);
+        previous_picture_ = GetCurrentObject(pictures_.get(), OBJ_BITMAP);
+        SetBkMode(dc_, TRANSPARENT);
+    }
+    ~PaintContext() {
+        SelectObject(dc_, previous_font_);
+        SelectObject(pictures_.get(), previous_picture_);
+    }
+    PaintContext(const PaintContext&) = delete;
+    PaintContext& operator=(const PaintContext&) = delete;
+
+    void operator()(const PaintedLabel& painted) const {
+        RECT rect = painted.rect;
+        if (painted.opaque) {
+            SetDCBrushColor(dc_, painted.back_colour);
+            FillRect(dc_, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        }
+        const std::u16string_view text = painted.label->caption();
+        if (text.empty()) return;
+        SelectObject(dc_, painted.font);
+        SetTextColor(dc_, painted.fore_colour);
+        // The platform's 16-bit characters are the label's own.
+        DrawTextW(dc_, reinterpret_cast<const wchar_t*>(text.data()),
+                  static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX)), &rect, painted.format);
+    }
+
+    // A picture is drawn at its own size from its control's top left corner.
+    void operator()(const PaintedPicture& painted) const {
+        if (!painted.picture.bitmap) return;
+        SelectObject(pictures_.get(), painted.picture.bitmap);
+        BitBlt(dc_, painted.rect.left, painted.rect.top, painted.picture.size.cx, painted.picture.size.cy,
+               pictures_.get(), 0, 0, SRCCOPY);
+    }
+
+private:
+    HDC dc_;
+    MemoryDc pictures_;
+    HGDIOBJ previous_font_;
+    HGDIOBJ previous_picture_;
+};
+
+}  // namespace
+
+std::vector<PaintedControl> PaintedControlsOf(const Form& form, FontCache& fonts, PictureCache& pictures) {
+    std::vector<PaintedControl> painted;
+    for (const Ref<Control>& control : form.controls() | std::views::reverse) {
+        if (const auto* label = dynamic_cast<const Label*>(control.get()))
+            painted.emplace_back(Painted(*label, fonts));
+        else if (const auto* image = dynamic_cast<const Image*>(control.get()))
+            painted.emplace_back(Painted(*image, pictures));
+    }
+    return painted;
+}
+
+void PaintWindow(HDC dc, const RECT& client, HBRUSH background, std::span<const PaintedControl> controls) {
+    FillRect(dc, &client, background);
+    const PaintContext context(dc);
+    for (const PaintedControl& control : controls) std::visit(context, control);
+}
+
+}  // namespace korvale::rt::win32
