@@ -1,0 +1,75 @@
+#include "screen_capture.h"
+
+namespace korvale::test {
+
+Canvas::Canvas(int width, int height) : width_(width), height_(height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // rows from the top
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bits_ = static_cast<const std::uint32_t*>(bits);
+    dc_ = CreateCompatibleDC(nullptr);
+    previous_ = SelectObject(dc_, bitmap_);
+}
+
+Canvas::~Canvas() {
+    SelectObject(dc_, previous_);
+    DeleteDC(dc_);
+    DeleteObject(bitmap_);
+}
+
+PixelGrid Canvas::Pixels() const {
+    GdiFlush();
+    PixelGrid grid{width_, height_, {}};
+    if (!bits_) return grid;
+    for (int i = 0; i < width_ * height_; ++i) {
+        const std::uint32_t pixel = bits_[i];  // 0x00RRGGBB
+        grid.pixels.push_back(RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
+    }
+    return grid;
+}
+
+PixelGrid CaptureClient(HWND window) {
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT client;
+    GetClientRect(window, &client);
+    const Canvas canvas(client.right, client.bottom);
+    HDC screen = GetDC(window);
+    BitBlt(canvas.dc(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    ReleaseDC(window, screen);
+    return canvas.Pixels();
+}
+
+PixelGrid Crop(const PixelGrid& grid, const RECT& rect) {
+    PixelGrid part{rect.right - rect.left, rect.bottom - rect.top, {}};
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) part.pixels.push_back(grid.At(x, y));
+    return part;
+}
+
+PixelGrid ExpectedLabel(SIZE size, std::u16string_view text, COLORREF colour) {
+    const Canvas canvas(size.cx, size.cy);
+    RECT rect{0, 0, size.cx, size.cy};
+    FillRect(canvas.dc(), &rect, GetSysColorBrush(COLOR_3DFACE));
+    LOGFONTW logical{};
+    logical.lfHeight = -24;  // 18 points at 96 dots an inch
+    logical.lfWeight = FW_NORMAL;
+    logical.lfCharSet = ANSI_CHARSET;
+    lstrcpyW(logical.lfFaceName, L"MS Sans Serif");
+    HFONT font = CreateFontIndirectW(&logical);
+    const HGDIOBJ previous = SelectObject(canvas.dc(), font);
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    SetTextColor(canvas.dc(), colour);
+    DrawTextW(canvas.dc(), reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &rect,
+              DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(canvas.dc(), previous);
+    DeleteObject(font);
+    return canvas.Pixels();
+}
+
+}  // namespace korvale::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "pictures.h"
+
+namespace korvale::test {
+
+// A 32-bit bitmap with a DC to draw into or copy onto, read back as pixels.
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    HDC dc() const { return dc_; }
+    PixelGrid Pixels() const;
+
+private:
+    int width_;
+    int height_;
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ previous_;
+    const std::uint32_t* bits_ = nullptr;
+};
+
+// The client area of a window as the window shows it now, its child windows included.
+PixelGrid CaptureClient(HWND window);
+
+PixelGrid Crop(const PixelGrid& grid, const RECT& rect);
+
+// How a label of this size ought to look with this text: the 3-D face
+// colour, and the text in 18-point "MS Sans Serif" in the colour, from the
+// top left, lines broken at spaces to fit the width.
+PixelGrid ExpectedLabel(SIZE size, std::u16string_view text, COLORREF colour);
+
+}  // namespace korvale::test
