@@ -18,11 +18,11 @@ FUZZ_SECONDS := 60
 
 run: win32
 	@if [ -z "$$DISPLAY" ]; then \
-	    echo "make run: no display (DISPLAY is not set); KORVALE.exe is built at $(WIN32)/KORVALE.exe"; \
+	    echo "make run: no display (DISPLAY is not set); KORVALE.exe is built at $(WIN32)/src/KORVALE.exe"; \
 	    exit 1; \
 	fi
 	mkdir -p $(PREFIX)
-	WINEPREFIX=$(abspath $(PREFIX)) WINEDEBUG=-all wine $(WIN32)/KORVALE.exe
+	WINEPREFIX=$(abspath $(PREFIX)) WINEDEBUG=-all wine $(WIN32)/src/KORVALE.exe
 
 test: win32
 	ctest --test-dir $(NATIVE) --output-on-failure -j $(JOBS)
