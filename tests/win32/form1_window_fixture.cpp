@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "pictures.h"
+#include "runtime/description/description_reader.h"
+#include "runtime/description/description_writer.h"
 #include "runtime/win32/win32_windowing.h"
 
 namespace korvale::test {
@@ -12,6 +14,12 @@ constexpr DWORD kHangBoundMs = 10'000;
 
 rt::FormDescription LayoutWithPictures() {
     return Form1Layout({.icon = Form1WindowTest::IconFile(), .tile = Form1WindowTest::TileFile()});
+}
+
+// Form1 as the start entry gets it: the layout in its stored encoding.
+const std::vector<std::uint8_t>& StoredDescription() {
+    static const std::vector<std::uint8_t> stored = rt::WriteDescription(LayoutWithPictures());
+    return stored;
 }
 
 void Send(std::vector<INPUT> inputs) {
@@ -63,7 +71,9 @@ const rt::ControlDescription& Form1WindowTest::Stored(std::string_view name) {
 void Form1WindowTest::SetUp() {
     ASSERT_EQ(global_slot, nullptr);
     hook_ = SetWindowsHookExW(WH_GETMESSAGE, &CountReleases, nullptr, GetCurrentThreadId());
-    form = &application.Load(LayoutWithPictures());
+    rt::ReadResult read = rt::ReadDescription(StoredDescription());
+    ASSERT_TRUE(read.form) << read.error.Describe();
+    form = &application.Load(std::move(*read.form));
     form->AddRef();
     window = FindWindowW(nullptr, L"SEGNI ZODIACALI");
     ASSERT_NE(window, nullptr);

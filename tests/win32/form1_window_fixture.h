@@ -15,8 +15,9 @@
 
 namespace korvale::test {
 
-// Form1 built from its layout with the real pictures, shown by the Win32
-// windowing layer and driven by real input through the system's queue. The
+// Form1 read from its stored description, written from its layout with the
+// real pictures; shown by the Win32 windowing layer and driven by real input
+// through the system's queue. The
 // test delivers the messages as the runtime's own loop does.
 class Form1WindowTest : public ::testing::Test {
 public:
