@@ -24,10 +24,11 @@ run: win32
 	mkdir -p $(PREFIX)
 	WINEPREFIX=$(abspath $(PREFIX)) WINEDEBUG=-all wine $(WIN32)/src/KORVALE.exe
 
+# The fuzz run goes first so that the test runs' summaries close the output.
 test: win32
+	$(MAKE) --no-print-directory fuzz
 	ctest --test-dir $(NATIVE) --output-on-failure -j $(JOBS)
 	scripts/with-display $(PREFIX) ctest --test-dir $(WIN32) --output-on-failure -j 4
-	$(MAKE) --no-print-directory fuzz
 
 deps:
 	scripts/install-deps
