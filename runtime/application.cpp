@@ -1,13 +1,20 @@
 #include "application.h"
 
 #include <algorithm>
+#include <string>
+
+#include "runtime_error.h"
 
 namespace korvale::rt {
 
 Form& Application::Load(FormDescription description, ControlMaker make_control) {
     forms_.push_back(MakeRef<Form>(*this, std::move(description), make_control));
     Form& form = *forms_.back();
-    windowing_.ShowForm(form);
+    if (!windowing_.ShowForm(form)) {
+        const std::string name(form.window().name);
+        forms_.pop_back();
+        throw RuntimeError(kCannotShowWindow, "Cannot create the window " + name);
+    }
     return form;
 }
 

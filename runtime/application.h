@@ -21,7 +21,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Creates a window from its description and shows it.
+    // Creates a window from its description and shows it, or raises a
+    // run-time error when the windowing layer cannot make it.
     Form& Load(FormDescription description, ControlMaker make_control = &MakeStandardControl);
     void Unload(Form& form);
 

@@ -11,7 +11,10 @@ namespace korvale::rt {
 // to do, so the runtime and the program can be driven and watched in tests.
 class HeadlessWindowing : public WindowingLayer {
 public:
-    void ShowForm(Form& form) override { shown.push_back(&form); }
+    bool ShowForm(Form& form) override {
+        shown.push_back(&form);
+        return can_show;
+    }
     void DestroyForm(Form& form) override { destroyed.push_back(&form); }
     void Repaint(Form&, const Control& control) override { repainted.push_back(&control); }
     void RunMessageLoop() override {}
@@ -25,6 +28,7 @@ public:
     std::vector<const Control*> repainted;
     std::vector<std::string> errors;
     int quits = 0;
+    bool can_show = true;
 };
 
 }  // namespace korvale::rt

@@ -30,7 +30,9 @@ private:
     std::int32_t number_;
 };
 
-// Run-time error numbers of the runtime's own.
+// Run-time error numbers of the runtime's own: the platform ran out of what
+// a window needs, and a class that cannot be created.
+inline constexpr std::int32_t kCannotShowWindow = 7;
 inline constexpr std::int32_t kCannotCreateObject = 429;
 
 // What the error check was given, kept with the error it raised.

@@ -37,7 +37,11 @@ void StartEntry(const ProjectDescription& project) {
         Fail("The window description holds no window " + std::string(project.startup_object));
 
     Application application(*windowing, project.events);
-    application.Load(std::move(*read.form));
+    try {
+        application.Load(std::move(*read.form));
+    } catch (const RuntimeError& error) {
+        ShowAndEnd(error);
+    }
     application.Run();
     std::exit(EXIT_SUCCESS);
 }

@@ -14,8 +14,9 @@ class WindowingLayer {
 public:
     virtual ~WindowingLayer() = default;
 
-    // Creates and shows the window of a loaded form with all its controls.
-    virtual void ShowForm(Form& form) = 0;
+    // Creates and shows the window of a loaded form with all its controls;
+    // false, with nothing left on the screen, when it cannot be made whole.
+    virtual bool ShowForm(Form& form) = 0;
     // Destroys the window of a form being unloaded.
     virtual void DestroyForm(Form& form) = 0;
     // A control's look changed: redraw it, and only it.

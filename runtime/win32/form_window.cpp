@@ -75,7 +75,11 @@ FormWindow::FormWindow(Form& form) : form_(form) {
         SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.get()));
         SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.get()));
     }
-    CreateButtons();
+    // A window without all its buttons would be half a window: none is shown.
+    if (!CreateButtons()) {
+        Destroy();
+        return;
+    }
     if (!buttons_.empty()) focus_ = buttons_.front().window;
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
@@ -98,7 +102,7 @@ void FormWindow::Repaint(const Control& control) {
 // window draws their faces itself, so that a caption is laid out across the
 // button's whole width (the platform's own button breaks it for the width
 // of its longest line, which can push the last line out of the button).
-void FormWindow::CreateButtons() {
+bool FormWindow::CreateButtons() {
     std::vector<std::pair<const Control*, int>> buttons;  // with their place among the controls
     for (std::size_t place = 0; place < form_.controls().size(); ++place) {
         const Control* control = form_.controls()[place].get();
@@ -117,10 +121,11 @@ void FormWindow::CreateButtons() {
                                       rect.left, rect.top, Width(rect), Height(rect), window_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + place)),
                                       Instance(), nullptr);
-        if (!button) continue;
+        if (!button) return false;
         SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(look.font)), FALSE);
         buttons_.push_back({button, control, ColourRef(look.back_color)});
     }
+    return true;
 }
 
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

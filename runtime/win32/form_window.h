@@ -19,7 +19,8 @@ namespace korvale::rt::win32 {
 // runtime. Nothing else that happens to the window reaches the program.
 class FormWindow {
 public:
-    // Creates the window and its buttons and shows it.
+    // Creates the window and its buttons and shows it; on failure the
+    // handle is null and nothing is on the screen.
     explicit FormWindow(Form& form);
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
@@ -48,7 +49,7 @@ private:
     void OnClose();
     void OnNcDestroy();
 
-    void CreateButtons();
+    bool CreateButtons();
 
     Form& form_;
     FontCache fonts_;

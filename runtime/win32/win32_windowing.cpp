@@ -30,7 +30,12 @@ FormWindow* Win32Windowing::WindowOf(const Form& form) const {
     return found == windows_.end() ? nullptr : found->get();
 }
 
-void Win32Windowing::ShowForm(Form& form) { windows_.push_back(std::make_unique<FormWindow>(form)); }
+bool Win32Windowing::ShowForm(Form& form) {
+    auto window = std::make_unique<FormWindow>(form);
+    if (!window->handle()) return false;
+    windows_.push_back(std::move(window));
+    return true;
+}
 
 void Win32Windowing::DestroyForm(Form& form) {
     const auto found = std::ranges::find(windows_, &form, [](const auto& window) { return &window->form(); });

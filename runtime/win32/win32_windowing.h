@@ -14,7 +14,7 @@ namespace korvale::rt::win32 {
 // form, and the thread's message loop.
 class Win32Windowing final : public WindowingLayer {
 public:
-    void ShowForm(Form& form) override;
+    bool ShowForm(Form& form) override;
     void DestroyForm(Form& form) override;
     void Repaint(Form& form, const Control& control) override;
     void RunMessageLoop() override;

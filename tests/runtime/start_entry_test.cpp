@@ -63,6 +63,13 @@ TEST_F(StartEntryTest, AnUnreadableDescriptionIsShownAndEndsWithFailureBeforeAny
                 "^KORVALE: window description, byte 0: the leading bytes[^\n]*\n$");
 }
 
+TEST_F(StartEntryTest, AWindowThatCannotBeMadeIsShownAsAnErrorAndEndsWithFailure) {
+    windowing.can_show = false;
+    EXPECT_EXIT(StartEntry(Project(bytes)), ::testing::ExitedWithCode(1),
+                "^KORVALE: Run-time error 7:\n\nCannot create the window Form1\n$");
+    windowing.can_show = true;
+}
+
 TEST_F(StartEntryTest, ADescriptionOfAnotherWindowIsRefused) {
     ProjectDescription project = Project(bytes);
     project.window_id.data1 ^= 1;
