@@ -139,7 +139,7 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wparam,
 
     switch (message) {
         case WM_PAINT: self->OnPaint(); return 0;
-        case WM_COMMAND: self->OnCommand(HIWORD(wparam), reinterpret_cast<HWND>(lparam)); return 0;
+        case WM_COMMAND: self->OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam)); return 0;
         case WM_DRAWITEM: self->OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)); return TRUE;
         case WM_ACTIVATE: self->OnActivate(LOWORD(wparam)); return 0;
         case WM_CLOSE: self->OnClose(); return 0;
@@ -163,8 +163,13 @@ void FormWindow::OnPaint() {
 }
 
 // Only a button's click runs the program's code, through event delivery.
-void FormWindow::OnCommand(WORD code, HWND from) {
-    if (code != BN_CLICKED || !from) return;
+// Enter reaches the window as the dialog command IDOK; as with the
+// platform's own push buttons, it presses the button that has the focus.
+// Esc, IDCANCEL, presses none.
+void FormWindow::OnCommand(WORD id, WORD code, HWND from) {
+    if (code != BN_CLICKED) return;
+    if (!from && id == IDOK) from = GetFocus();
+    if (!from) return;
     const auto button = std::ranges::find(buttons_, from, &Button::window);
     if (button == buttons_.end()) return;
     // The handler may unload the form, and this window with it: nothing of

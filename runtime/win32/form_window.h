@@ -43,7 +43,7 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
     void OnPaint();
-    void OnCommand(WORD code, HWND from);
+    void OnCommand(WORD id, WORD code, HWND from);
     void OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnActivate(WORD state);
     void OnClose();

@@ -99,15 +99,21 @@ TEST_F(InputTest, AClickOnALabelATileOrTheBareWindowChangesNothing) {
 }
 
 // The dialog manager turns Enter and Esc into the commands of the dialog
-// ids IDOK and IDCANCEL; neither may pass for a button, least of all CHIUDI.
-TEST_F(InputTest, EnterAndEscRunNoHandlerAndLeaveTheWindowOpen) {
-    Press({VK_RETURN});
-    ASSERT_TRUE(PumpUntilReleased(1));
+// ids IDOK and IDCANCEL. Enter and Space press the focused button, as on
+// any push button; Esc presses none, and neither key passes for CHIUDI.
+TEST_F(InputTest, EnterAndSpacePressTheFocusedButtonAndEscNone) {
     Press({VK_ESCAPE});
     ASSERT_TRUE(PumpUntilReleased(1));
+    EXPECT_EQ(Label3Text(), u"");
+    Press({VK_RETURN});
+    ASSERT_TRUE(PumpUntilReleased(1));
+    EXPECT_EQ(Label3Text(), u"ARIETE") << "the focus starts on Command1";
+    Press({VK_TAB});
+    Press({VK_SPACE});
+    ASSERT_TRUE(PumpUntilReleased(1));
+    EXPECT_EQ(Label3Text(), u"TORO");
     EXPECT_TRUE(form->loaded());
     EXPECT_TRUE(IsWindow(window));
-    EXPECT_EQ(Label3Text(), u"");
     EXPECT_EQ(global_slot, nullptr);
 }
 
