@@ -14,7 +14,7 @@ JOBS    := $(shell nproc)
 # longer run on its own:  make fuzz FUZZ_SECONDS=3600
 FUZZ_SECONDS := 60
 
-.PHONY: run test deps native win32 fuzz clean
+.PHONY: run test deps native win32 fuzz bench clean
 
 run: win32
 	@if [ -z "$$DISPLAY" ]; then \
@@ -54,6 +54,12 @@ fuzz: native
 	$(WRITER) /dev/null /dev/null $(FUZZ)/seed/form1_without_pictures.description
 	$(FUZZ)/description_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(abspath $(FUZZ))/ $(FUZZ)/corpus $(FUZZ)/seed
+
+# Benchmarks, from an unsanitized Release build of their own.
+bench: deps
+	cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)/release -j $(JOBS) --target description_bench
+	$(BUILD)/release/bench/description_bench
 
 clean:
 	rm -rf $(BUILD)
