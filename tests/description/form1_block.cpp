@@ -33,17 +33,17 @@ const Form1Block& WrittenForm1() {
     return block;
 }
 
-std::vector<std::uint8_t> Seq(std::string_view spec) {
+std::vector<std::uint8_t> Seq(std::string_view pattern) {
     std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i < spec.size();) {
-        if (spec[i] == ' ') {
+    for (std::size_t i = 0; i < pattern.size();) {
+        if (pattern[i] == ' ') {
             ++i;
-        } else if (spec[i] == '\'') {
-            const std::size_t end = spec.find('\'', i + 1);
-            for (const char c : spec.substr(i + 1, end - i - 1)) bytes.push_back(static_cast<std::uint8_t>(c));
+        } else if (pattern[i] == '\'') {
+            const std::size_t end = pattern.find('\'', i + 1);
+            for (const char c : pattern.substr(i + 1, end - i - 1)) bytes.push_back(static_cast<std::uint8_t>(c));
             i = end + 1;
         } else {
-            bytes.push_back(static_cast<std::uint8_t>(std::stoul(std::string(spec.substr(i, 2)), nullptr, 16)));
+            bytes.push_back(static_cast<std::uint8_t>(std::stoul(std::string(pattern.substr(i, 2)), nullptr, 16)));
             i += 2;
         }
     }

@@ -21,7 +21,7 @@ struct Form1Block {
 const Form1Block& WrittenForm1();
 
 // Bytes written as hex pairs and 'quoted text', e.g. "05 00 'Form1' 00".
-std::vector<std::uint8_t> Seq(std::string_view spec);
+std::vector<std::uint8_t> Seq(std::string_view pattern);
 
 std::uint32_t U32At(const std::vector<std::uint8_t>& bytes, std::size_t offset);
 void PutU32At(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value);
