@@ -6,27 +6,19 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "runtime/description/description_reader.h"
 #include "runtime/description/description_writer.h"
 #include "src/sign_chooser_window.h"
+#include "tools/file_bytes.h"
 
 namespace {
 
-std::vector<std::uint8_t> ReadFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("cannot open ") + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 const std::vector<std::uint8_t>& Form1Block() {
-    static const std::vector<std::uint8_t> icon = ReadFile(KORVALE_ICON_FILE);
-    static const std::vector<std::uint8_t> tile = ReadFile(KORVALE_TILE_FILE);
+    static const std::vector<std::uint8_t> icon = korvale::tools::ReadFileBytes(KORVALE_ICON_FILE);
+    static const std::vector<std::uint8_t> tile = korvale::tools::ReadFileBytes(KORVALE_TILE_FILE);
     static const std::vector<std::uint8_t> block =
         korvale::rt::WriteDescription(korvale::Form1Layout({.icon = icon, .tile = tile}));
     return block;

@@ -1,26 +1,18 @@
 #include "form1_block.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 
 #include "runtime/description/description_writer.h"
 #include "src/sign_chooser_window.h"
+#include "tools/file_bytes.h"
 
 namespace korvale::test {
 namespace {
 
-std::vector<std::uint8_t> ReadFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("cannot open ") + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 Form1Block Write() {
     Form1Block block;
-    block.icon = ReadFile(KORVALE_ICON_FILE);
-    block.tile = ReadFile(KORVALE_TILE_FILE);
+    block.icon = tools::ReadFileBytes(KORVALE_ICON_FILE);
+    block.tile = tools::ReadFileBytes(KORVALE_TILE_FILE);
     block.layout = Form1Layout({.icon = block.icon, .tile = block.tile});
     block.bytes = rt::WriteDescription(block.layout);
     return block;

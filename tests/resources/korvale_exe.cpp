@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "file_bytes.h"
+#include "tools/file_bytes.h"
 
 namespace korvale::test {
 
 const std::vector<std::uint8_t>& KorvaleExeBytes() {
-    static const std::vector<std::uint8_t> bytes = resources::ReadFileBytes(KORVALE_EXE);
+    static const std::vector<std::uint8_t> bytes = tools::ReadFileBytes(KORVALE_EXE);
     return bytes;
 }
 
@@ -19,7 +19,7 @@ const resources::PeImage& KorvaleExe() {
 }
 
 const std::vector<std::uint8_t>& IconFileBytes() {
-    static const std::vector<std::uint8_t> bytes = resources::ReadFileBytes(KORVALE_ICON_FILE);
+    static const std::vector<std::uint8_t> bytes = tools::ReadFileBytes(KORVALE_ICON_FILE);
     return bytes;
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "tools/file_bytes.h"
 
 namespace korvale::test {
 namespace {
@@ -19,11 +19,7 @@ T Field(const std::vector<std::uint8_t>& file, std::size_t offset) {
 }  // namespace
 
 // The tests run with resources/ as their working directory.
-std::vector<std::uint8_t> ReadResource(const std::string& name) {
-    std::ifstream file(name, std::ios::binary);
-    EXPECT_TRUE(file) << "cannot open " << name;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+std::vector<std::uint8_t> ReadResource(const std::string& name) { return tools::ReadFileBytes(name); }
 
 PixelGrid BackgroundPixels(const std::vector<std::uint8_t>& bmp) {
     const auto width = Field<std::int32_t>(bmp, 18);

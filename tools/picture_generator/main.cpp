@@ -4,7 +4,6 @@
 // hold them all; otherwise it names what failed and exits non-zero.
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "background_check.h"
@@ -13,18 +12,11 @@
 #include "ico_file.h"
 #include "icon_check.h"
 #include "star_icon.h"
+#include "tools/file_bytes.h"
 
 namespace {
 
 using korvale::pictures::FigureReport;
-
-bool Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) std::cerr << "picture_generator: cannot write " << path << "\n";
-    return static_cast<bool>(out);
-}
 
 int Generate(const std::filesystem::path& directory) {
     namespace pictures = korvale::pictures;
@@ -42,7 +34,9 @@ int Generate(const std::filesystem::path& directory) {
     if (!report.Failures().empty()) return 1;
     std::error_code ignored;
     std::filesystem::create_directories(directory, ignored);  // a missing one shows when writing
-    return Write(directory / "background.bmp", bmp) && Write(directory / "star.ico", ico) ? 0 : 1;
+    korvale::tools::WriteFileBytes(directory / "background.bmp", bmp);
+    korvale::tools::WriteFileBytes(directory / "star.ico", ico);
+    return 0;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <exception>
 #include <iostream>
 
-#include "file_bytes.h"
+#include "tools/file_bytes.h"
 #include "icon_file.h"
 #include "icon_group.h"
 #include "korvale_version.h"
@@ -17,11 +17,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::vector<std::uint8_t> icon_file = resources::ReadFileBytes(argv[1]);
+        const std::vector<std::uint8_t> icon_file = korvale::tools::ReadFileBytes(argv[1]);
         const resources::IconFileImage icon = resources::ReadIconFile(icon_file);
-        resources::WriteFileBytes(argv[2], icon.image);
-        resources::WriteFileBytes(argv[3], resources::IconGroup(icon, KORVALE_ICON_IMAGE_ID));
-        resources::WriteFileBytes(argv[4], resources::WriteVersionResource(resources::KorvaleVersion()));
+        korvale::tools::WriteFileBytes(argv[2], icon.image);
+        korvale::tools::WriteFileBytes(argv[3], resources::IconGroup(icon, KORVALE_ICON_IMAGE_ID));
+        korvale::tools::WriteFileBytes(argv[4], resources::WriteVersionResource(resources::KorvaleVersion()));
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "resource_maker: " << error.what() << "\n";

@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "file_bytes.h"
+#include "tools/file_bytes.h"
 #include "resource_mending.h"
 
 int main(int argc, char** argv) {
@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::vector<std::uint8_t> image = resources::ReadFileBytes(argv[1]);
+        std::vector<std::uint8_t> image = korvale::tools::ReadFileBytes(argv[1]);
         resources::MendResources(image);
-        resources::WriteFileBytes(argv[1], image);
+        korvale::tools::WriteFileBytes(argv[1], image);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "resource_mender: " << argv[1] << ": " << error.what() << "\n";

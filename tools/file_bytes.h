@@ -1,12 +1,18 @@
-#include "file_bytes.h"
+#pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
-namespace korvale::resources {
+// Whole files in and out, for the build-time tools, their tests and the
+// benchmarks. Both throw std::runtime_error naming the file.
+namespace korvale::tools {
 
-std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
+inline std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + path.string());
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -14,11 +20,11 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
     return bytes;
 }
 
-void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+inline void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-}  // namespace korvale::resources
+}  // namespace korvale::tools
