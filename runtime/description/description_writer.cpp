@@ -6,13 +6,12 @@
 #include <string>
 #include <utility>
 
-#include "byte_sink.h"
+#include "runtime/byte_sink.h"
 #include "description_format.h"
 
 namespace korvale::rt {
 namespace {
 
-using description::ByteSink;
 using description::ListMarker;
 using description::Property;
 using description::PropertyCode;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/byte_sink.h"
 #include "runtime/description/description_writer.h"
 #include "src/sign_chooser_window.h"
 #include "tools/file_bytes.h"
@@ -49,7 +50,7 @@ std::uint32_t U32At(const std::vector<std::uint8_t>& bytes, std::size_t offset) 
 }
 
 void PutU32At(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i, value >>= 8) bytes.at(offset + i) = static_cast<std::uint8_t>(value);
+    rt::PutNumberAt(bytes, offset, value);
 }
 
 std::vector<StoredRecord> ChildRecords(const std::vector<std::uint8_t>& bytes) {

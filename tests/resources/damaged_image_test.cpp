@@ -4,15 +4,16 @@
 
 #include <functional>
 
-#include "byte_writer.h"
 #include "korvale_exe.h"
+#include "runtime/byte_sink.h"
 
 namespace korvale::test {
 namespace {
 
 using resources::PeImage;
-using resources::PutU32;
 using Image = std::vector<std::uint8_t>;
+
+void PutU32(Image& image, std::size_t offset, std::uint32_t value) { rt::PutNumberAt(image, offset, value); }
 
 std::size_t SectionTable(const Image& image) {
     const resources::ByteReader in(image);

@@ -1,6 +1,6 @@
 #include "fixed_file_info.h"
 
-#include "byte_writer.h"
+#include "runtime/byte_sink.h"
 
 namespace korvale::resources {
 namespace {
@@ -11,14 +11,14 @@ constexpr std::uint32_t kStructureVersion = 0x00010000;  // 1.0
 }  // namespace
 
 std::vector<std::uint8_t> EncodeFixedFileInfo(const FixedFileInfo& info) {
-    ByteWriter out;
+    rt::ByteSink out;
     for (const std::uint32_t field :
          {kSignature, kStructureVersion, info.file_version_ms, info.file_version_ls, info.product_version_ms,
           info.product_version_ls, info.flags_mask, info.flags, info.os, info.type, info.subtype, info.date_ms,
           info.date_ls}) {
-        out.U32(field);
+        out.Number<std::uint32_t>(field);
     }
-    return out.Data();
+    return out.bytes();
 }
 
 }  // namespace korvale::resources

@@ -1,6 +1,6 @@
 #include "korvale_version.h"
 
-#include "byte_writer.h"
+#include "runtime/byte_sink.h"
 #include "fixed_file_info.h"
 
 namespace korvale::resources {
@@ -43,10 +43,10 @@ constexpr VersionString kStrings[] = {
 };
 
 VersionBlock Translation() {
-    ByteWriter value;
-    value.U16(kUsEnglish);
-    value.U16(kUtf16);
-    return BinaryBlock(u"Translation", value.Data());
+    rt::ByteSink value;
+    value.Number<std::uint16_t>(kUsEnglish);
+    value.Number<std::uint16_t>(kUtf16);
+    return BinaryBlock(u"Translation", value.bytes());
 }
 
 VersionBlock StringTable() {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "byte_writer.h"
+#include "runtime/byte_sink.h"
 
 namespace korvale::resources {
 namespace {
@@ -16,22 +16,22 @@ std::uint16_t Length16(std::size_t length) {
     return static_cast<std::uint16_t>(length);
 }
 
-void WriteText(ByteWriter& out, std::u16string_view text) {
-    for (const char16_t c : text) out.U16(static_cast<std::uint16_t>(c));
-    out.U16(0);
+void WriteText(rt::ByteSink& out, std::u16string_view text) {
+    for (const char16_t c : text) out.Number<std::uint16_t>(static_cast<std::uint16_t>(c));
+    out.Number<std::uint16_t>(0);
 }
 
-void WriteBlock(ByteWriter& out, const VersionBlock& block) {
-    const std::size_t start = out.Size();
-    out.U16(0);  // the block's length, known once its children are written
-    out.U16(block.value_length);
-    out.U16(block.type);
+void WriteBlock(rt::ByteSink& out, const VersionBlock& block) {
+    const std::size_t start = out.size();
+    out.Number<std::uint16_t>(0);  // the block's length, known once its children are written
+    out.Number<std::uint16_t>(block.value_length);
+    out.Number<std::uint16_t>(block.type);
     WriteText(out, block.key);
-    out.PadTo4();
+    out.PadTo(4);
     out.Append(block.value);
-    out.PadTo4();
+    out.PadTo(4);
     for (const VersionBlock& child : block.children) WriteBlock(out, child);
-    out.PutU16At(start, Length16(out.Size() - start));
+    out.PutAt<std::uint16_t>(start, Length16(out.size() - start));
 }
 
 }  // namespace
@@ -42,9 +42,9 @@ VersionBlock BinaryBlock(std::u16string_view key, std::vector<std::uint8_t> valu
 }
 
 VersionBlock TextBlock(std::u16string_view key, std::u16string_view text) {
-    ByteWriter value;
+    rt::ByteSink value;
     WriteText(value, text);
-    return VersionBlock{std::u16string(key), kText, Length16(text.size() + 1), value.Data(), {}};
+    return VersionBlock{std::u16string(key), kText, Length16(text.size() + 1), value.bytes(), {}};
 }
 
 VersionBlock TextTable(std::u16string_view key, std::vector<VersionBlock> children) {
@@ -52,9 +52,9 @@ VersionBlock TextTable(std::u16string_view key, std::vector<VersionBlock> childr
 }
 
 std::vector<std::uint8_t> WriteVersionResource(const VersionBlock& root) {
-    ByteWriter out;
+    rt::ByteSink out;
     WriteBlock(out, root);
-    return out.Data();
+    return out.bytes();
 }
 
 }  // namespace korvale::resources
