@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "windowing_layer.h"
@@ -19,14 +18,12 @@ public:
     void Repaint(Form&, const Control& control) override { repainted.push_back(&control); }
     void RunMessageLoop() override {}
     void QuitMessageLoop() override { ++quits; }
-    void ShowError(std::string_view title, std::string_view text) override {
-        errors.push_back(std::string(title) + ": " + std::string(text));
-    }
+    // Nobody to tell: tests that need to see an error replace this.
+    void ShowError(std::string_view, std::string_view) override {}
 
     std::vector<Form*> shown;
     std::vector<Form*> destroyed;
     std::vector<const Control*> repainted;
-    std::vector<std::string> errors;
     int quits = 0;
     bool can_show = true;
 };
