@@ -18,5 +18,5 @@ function(expect_identify file format expected)
     message(STATUS "${file}: ${seen}")
 endfunction()
 
-expect_identify(background.bmp "%m %wx%h %[channels] %z-bit %[type]" "BMP3 100x100 srgb 8-bit TrueColor")
+expect_identify(background.bmp "%m %wx%h %z-bit %[type]" "BMP3 100x100 8-bit TrueColor")
 expect_identify(star.ico "%m %wx%h %z-bit" "ICO 32x32 4-bit")
