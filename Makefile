@@ -9,6 +9,11 @@ PREFIX  := $(BUILD)/wineprefix
 FUZZ    := $(BUILD)/fuzz
 WRITER  := $(NATIVE)/tools/description_writer/description_writer
 JOBS    := $(shell nproc)
+TOOLS   := description_writer resource_maker resource_mender
+
+NATIVE_OPTIONS := -DCMAKE_BUILD_TYPE=Debug -DKORVALE_SANITIZE=ON
+WIN32_OPTIONS  := -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake \
+                  -DKORVALE_NATIVE_BUILD=$(abspath $(NATIVE))
 
 # `make test` fuzzes the window description reader for FUZZ_SECONDS; for a
 # longer run on its own:  make fuzz FUZZ_SECONDS=3600
@@ -16,7 +21,13 @@ FUZZ_SECONDS := 60
 
 .PHONY: run test deps native win32 fuzz bench clean
 
-run: win32
+# `make run` builds only what it runs: the native tools that write the
+# description and the resources, then KORVALE.exe.
+run: deps
+	cmake -S . -B $(NATIVE) $(NATIVE_OPTIONS)
+	cmake --build $(NATIVE) -j $(JOBS) --target $(TOOLS)
+	cmake -S . -B $(WIN32) $(WIN32_OPTIONS)
+	cmake --build $(WIN32) -j $(JOBS) --target KORVALE
 	@if [ -z "$$DISPLAY" ]; then \
 	    echo "make run: no display (DISPLAY is not set); KORVALE.exe is built at $(WIN32)/src/KORVALE.exe"; \
 	    exit 1; \
@@ -34,25 +45,24 @@ deps:
 	scripts/install-deps
 
 native: deps
-	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DKORVALE_SANITIZE=ON
+	cmake -S . -B $(NATIVE) $(NATIVE_OPTIONS)
 	cmake --build $(NATIVE) -j $(JOBS)
 
 win32: native
-	cmake -S . -B $(WIN32) -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake \
-	    -DKORVALE_NATIVE_BUILD=$(abspath $(NATIVE))
+	cmake -S . -B $(WIN32) $(WIN32_OPTIONS)
 	cmake --build $(WIN32) -j $(JOBS)
 
 # libFuzzer on the description reader (clang, ASan, UBSan), seeded with Form1's
 # block and with the same block without its pictures, whose structure it
 # reaches faster. A crash, hang or leak stops make and leaves its input in $(FUZZ).
 fuzz: native
-	cmake -S fuzz -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(FUZZ) -j $(JOBS)
+	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALE_FUZZ=ON
+	cmake --build $(FUZZ) -j $(JOBS) --target description_fuzzer
 	rm -rf $(FUZZ)/corpus $(FUZZ)/seed && mkdir -p $(FUZZ)/corpus $(FUZZ)/seed
 	$(WRITER) resources/star.ico resources/background.bmp $(FUZZ)/seed/form1.description
 	$(WRITER) /dev/null /dev/null $(FUZZ)/seed/form1_without_pictures.description
-	$(FUZZ)/description_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	$(FUZZ)/fuzz/description_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(abspath $(FUZZ))/ $(FUZZ)/corpus $(FUZZ)/seed
 
 # Benchmarks, from an unsanitized Release build of their own.

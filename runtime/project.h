@@ -10,10 +10,11 @@
 
 namespace korvale::rt {
 
-// Everything the start entry is given: which window to start with, its
-// stored description, the events bound to handlers, and the program's
-// Global slot.
+// Everything the start entry is given: the title the program shows its
+// errors under, which window to start with, its stored description, the
+// events bound to handlers, and the program's Global slot.
 struct ProjectDescription {
+    std::string_view title;
     std::string_view startup_object;
     Bytes window_description;
     Guid window_id;

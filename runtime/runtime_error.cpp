@@ -13,9 +13,9 @@ std::string DescribeFailedCall(const FailedCall& call) {
     return text;
 }
 
-// Without a windowing layer there is nobody to show a box to.
+// Before the start entry has a windowing layer there is nobody to show a box to.
 void PrintAndExit(const RuntimeError& error) {
-    std::fprintf(stderr, "KORVALE: run-time error %d: %s\n", error.number(), error.what());
+    std::fprintf(stderr, "Run-time error %d: %s\n", error.number(), error.what());
     std::exit(EXIT_FAILURE);
 }
 

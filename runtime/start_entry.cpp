@@ -1,21 +1,25 @@
-#include "start_entry.h"
+#include "runtime/start_entry.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "application.h"
-#include "description/description_reader.h"
-#include "runtime_error.h"
+#include "runtime/application.h"
+#include "runtime/description/description_reader.h"
+#include "runtime/runtime_error.h"
 
 namespace korvale::rt {
 namespace {
 
-constexpr const char* kTitle = "KORVALE";
-WindowingLayer* windowing = nullptr;
+// Whom to tell, and under what title, once the program has started. The
+// unhandled course is a plain function, so it finds them here.
+struct Audience {
+    WindowingLayer* windowing;
+    std::string_view title;
+};
+Audience audience{};
 
 [[noreturn]] void Fail(const std::string& text) {
-    windowing->ShowError(kTitle, text);
+    audience.windowing->ShowError(audience.title, text);
     std::exit(EXIT_FAILURE);
 }
 
@@ -25,8 +29,8 @@ void ShowAndEnd(const RuntimeError& error) {
 
 }  // namespace
 
-void StartEntry(const ProjectDescription& project) {
-    windowing = &PlatformWindowing();
+void StartEntry(const ProjectDescription& project, WindowingLayer& windowing) {
+    audience = {&windowing, project.title};
     ReplaceUnhandledCourse(&ShowAndEnd);
 
     ReadResult read = ReadDescription(project.window_description);
@@ -36,7 +40,7 @@ void StartEntry(const ProjectDescription& project) {
     if (read.form->window.name != project.startup_object)
         Fail("The window description holds no window " + std::string(project.startup_object));
 
-    Application application(*windowing, project.events);
+    Application application(windowing, project.events);
     try {
         application.Load(std::move(*read.form));
     } catch (const RuntimeError& error) {

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "project.h"
-#include "windowing_layer.h"
+#include "runtime/project.h"
+#include "runtime/windowing_layer.h"
 
 namespace korvale::rt {
 
-// The windowing layer of the platform the program was built for.
-WindowingLayer& PlatformWindowing();
-
-// The process entry's one call: builds the start-up window from its stored
-// description, shows it, delivers events until no window is loaded, and
-// ends the process. A description that does not read, or a run-time error
-// that nothing handles, is shown to the user and ends the process with a
-// non-zero status.
-[[noreturn]] void StartEntry(const ProjectDescription& project);
+// The start of a program: builds the start-up window from its stored
+// description, shows it through the windowing layer it is given, delivers
+// events until no window is loaded, and ends the process. A description
+// that does not read, or a run-time error that nothing handles, is shown to
+// the user under the program's title and ends the process with a non-zero
+// status.
+[[noreturn]] void StartEntry(const ProjectDescription& project, WindowingLayer& windowing);
 
 }  // namespace korvale::rt

@@ -19,9 +19,7 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/form1_description.S
     PROPERTIES OBJECT_DEPENDS ${FORM1_DESCRIPTION})
 
 add_executable(KORVALE WIN32 main.cpp ${CMAKE_CURRENT_BINARY_DIR}/form1_description.S)
-target_link_libraries(KORVALE PRIVATE korvale_program korvale_win32)
+target_link_libraries(KORVALE PRIVATE korvale_program korvale_win32 korvale_warnings)
 # The static C and C++ runtimes bring their debug sections; the product needs none.
 target_link_options(KORVALE PRIVATE -s)
-if(COMMAND korvale_add_resources)
-    korvale_add_resources(KORVALE)
-endif()
+korvale_add_resources(KORVALE)

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "twips.h"
+#include "runtime/stored_text.h"
+#include "runtime/win32/twips.h"
 
 namespace korvale::rt::win32 {
 namespace {
@@ -34,9 +35,7 @@ LOGFONTW LogicalFont(const FontDescription& font) {
     logical.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     // A face too long for the field is left empty, and the platform picks one.
     const std::string_view face = font.face;
-    if (!face.empty() && face.size() < LF_FACESIZE)
-        MultiByteToWideChar(CP_ACP, 0, face.data(), static_cast<int>(face.size()), logical.lfFaceName,
-                            LF_FACESIZE - 1);
+    if (face.size() < LF_FACESIZE) std::ranges::copy(WidenStoredText(face), logical.lfFaceName);
     return logical;
 }
 

@@ -9,13 +9,15 @@
 #include "picture_files.h"
 #include "runtime/class_defaults.h"
 #include "runtime/event_delivery.h"
+#include "runtime/stored_text.h"
 #include "text.h"
 #include "twips.h"
 
 namespace korvale::rt::win32 {
 namespace {
 
-constexpr const wchar_t* kClassName = L"KorvaleForm";
+// The runtime's own class for every form's top-level window.
+constexpr const wchar_t* kClassName = L"RuntimeForm";
 
 // Buttons' child ids start above the ids that the dialog manager sends for
 // Enter and Esc (IDOK, IDCANCEL …), so neither key can pass for a button.
@@ -68,7 +70,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
 
     const DWORD style = WindowStyle(look);
     const RECT frame = FrameRect(look, style);
-    CreateWindowExW(0, kClassName, Widen(look.caption).c_str(), style, frame.left, frame.top, Width(frame),
+    CreateWindowExW(0, kClassName, WideChars(WidenStoredText(look.caption)), style, frame.left, frame.top, Width(frame),
                     Height(frame), nullptr, nullptr, Instance(), this);
     if (!window_) return;
     if (icon_) {
@@ -117,7 +119,7 @@ bool FormWindow::CreateButtons() {
         const ButtonLook look = ButtonLookOf(description);
         const RECT rect = PixelRect(description.rect.value_or(Rect{}));
         const DWORD style = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW | (look.tab_stop ? WS_TABSTOP : 0);
-        HWND button = CreateWindowExW(0, L"BUTTON", Widen(description.caption.value_or("")).c_str(), style,
+        HWND button = CreateWindowExW(0, L"BUTTON", WideChars(WidenStoredText(description.caption.value_or(""))), style,
                                       rect.left, rect.top, Width(rect), Height(rect), window_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + place)),
                                       Instance(), nullptr);

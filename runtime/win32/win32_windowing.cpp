@@ -1,22 +1,18 @@
-#include "win32_windowing.h"
+#include "runtime/win32/win32_windowing.h"
 
 #include <algorithm>
-#include <string>
 
-#include "runtime/start_entry.h"
-
-namespace korvale::rt {
-
-WindowingLayer& PlatformWindowing() {
-    // Never destroyed: the process may end from inside a window's own
-    // message, where destroying that window is no longer safe.
-    static auto* const windowing = new win32::Win32Windowing;
-    return *windowing;
-}
-
-}  // namespace korvale::rt
+#include "runtime/stored_text.h"
+#include "runtime/win32/text.h"
 
 namespace korvale::rt::win32 {
+
+Win32Windowing& Windowing() {
+    // Never destroyed: the process may end from inside a window's own
+    // message, where destroying that window is no longer safe.
+    static auto* const windowing = new Win32Windowing;
+    return *windowing;
+}
 
 void DeliverMessage(MSG& message) {
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
@@ -58,9 +54,8 @@ void Win32Windowing::RunMessageLoop() {
 void Win32Windowing::QuitMessageLoop() { PostQuitMessage(0); }
 
 void Win32Windowing::ShowError(std::string_view title, std::string_view text) {
-    const std::string title_text(title);
-    const std::string message_text(text);
-    MessageBoxA(nullptr, message_text.c_str(), title_text.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    MessageBoxW(nullptr, WideChars(WidenStoredText(text)), WideChars(WidenStoredText(title)),
+                MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
 }  // namespace korvale::rt::win32

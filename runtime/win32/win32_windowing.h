@@ -30,6 +30,9 @@ private:
     std::vector<std::unique_ptr<FormWindow>> closed_;
 };
 
+// The thread's one windowing layer.
+Win32Windowing& Windowing();
+
 // Hands one message on as the loop does: keys that move the focus among a
 // window's buttons go to the dialog manager, everything else to its window.
 void DeliverMessage(MSG& message);

@@ -7,7 +7,8 @@
 #include "colour.h"
 #include "gdi_handle.h"
 #include "runtime/class_defaults.h"
-#include "twips.h"
+#include "runtime/win32/text.h"
+#include "runtime/win32/twips.h"
 
 namespace korvale::rt::win32 {
 namespace {
@@ -64,8 +65,7 @@ public:
         if (text.empty()) return;
         SelectObject(dc_, painted.font);
         SetTextColor(dc_, painted.fore_colour);
-        // The platform's 16-bit characters are the label's own.
-        DrawTextW(dc_, reinterpret_cast<const wchar_t*>(text.data()),
+        DrawTextW(dc_, WideChars(text),
                   static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX)), &rect, painted.format);
     }
 

@@ -6,11 +6,11 @@
 
 #include "runtime/control.h"
 #include "runtime/form.h"
-#include "runtime/headless_windowing.h"
 #include "runtime/runtime_error.h"
 #include "runtime/start_entry.h"
 #include "src/sign_chooser_window.h"
 #include "tests/description/form1_block.h"
+#include "tests/support/headless_windowing.h"
 
 // The start entry on its own: it builds the start-up window from the stored
 // bytes, runs until that window is unloaded and ends the process, or tells
@@ -21,7 +21,7 @@ namespace {
 // A display-less layer whose message loop presses one button and reports
 // what the user would have seen on standard error, where a death test can
 // read it.
-class ScriptedWindowing : public HeadlessWindowing {
+class ScriptedWindowing : public test::HeadlessWindowing {
 public:
     void RunMessageLoop() override {
         Form& form = *shown.back();
@@ -40,7 +40,8 @@ public:
 ScriptedWindowing windowing;
 
 ProjectDescription Project(const std::vector<std::uint8_t>& bytes) {
-    return {.startup_object = "Form1",
+    return {.title = "KORVALE",
+            .startup_object = "Form1",
             .window_description = bytes,
             .window_id = kForm1WindowId,
             .events = Form1Events(),
@@ -54,18 +55,18 @@ protected:
 };
 
 TEST_F(StartEntryTest, RunsTheWindowFromItsBytesAndEndsWithZeroWhenItIsUnloaded) {
-    EXPECT_EXIT(StartEntry(Project(bytes)), ::testing::ExitedWithCode(0), "shown: 34 controls");
+    EXPECT_EXIT(StartEntry(Project(bytes), windowing), ::testing::ExitedWithCode(0), "shown: 34 controls");
 }
 
 TEST_F(StartEntryTest, AnUnreadableDescriptionIsShownAndEndsWithFailureBeforeAnyWindow) {
     bytes[1] = 0x00;
-    EXPECT_EXIT(StartEntry(Project(bytes)), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(StartEntry(Project(bytes), windowing), ::testing::ExitedWithCode(1),
                 "^KORVALE: window description, byte 0: the leading bytes[^\n]*\n$");
 }
 
 TEST_F(StartEntryTest, AWindowThatCannotBeMadeIsShownAsAnErrorAndEndsWithFailure) {
     windowing.can_show = false;
-    EXPECT_EXIT(StartEntry(Project(bytes)), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(StartEntry(Project(bytes), windowing), ::testing::ExitedWithCode(1),
                 "^KORVALE: Run-time error 7:\n\nCannot create the window Form1\n$");
     windowing.can_show = true;
 }
@@ -73,7 +74,7 @@ TEST_F(StartEntryTest, AWindowThatCannotBeMadeIsShownAsAnErrorAndEndsWithFailure
 TEST_F(StartEntryTest, ADescriptionOfAnotherWindowIsRefused) {
     ProjectDescription project = Project(bytes);
     project.window_id.data1 ^= 1;
-    EXPECT_EXIT(StartEntry(project), ::testing::ExitedWithCode(1), "^KORVALE: [^\n]*Form1\n$");
+    EXPECT_EXIT(StartEntry(project, windowing), ::testing::ExitedWithCode(1), "^KORVALE: [^\n]*Form1\n$");
 }
 
 TEST_F(StartEntryTest, AnUnhandledRunTimeErrorIsShownAndEndsWithFailure) {
@@ -83,11 +84,9 @@ TEST_F(StartEntryTest, AnUnhandledRunTimeErrorIsShownAndEndsWithFailure) {
         {"Command13", Event::Click, [](Form*) -> Status { throw RuntimeError(5, "Invalid call"); }}};
     ProjectDescription project = Project(bytes);
     project.events = kFailing;
-    EXPECT_EXIT(StartEntry(project), ::testing::ExitedWithCode(1), "KORVALE: Run-time error 5:\n\nInvalid call");
+    EXPECT_EXIT(StartEntry(project, windowing), ::testing::ExitedWithCode(1), "KORVALE: Run-time error 5:\n\nInvalid call");
 }
 
 }  // namespace
-
-WindowingLayer& PlatformWindowing() { return windowing; }
 
 }  // namespace korvale::rt

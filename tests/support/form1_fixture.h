@@ -8,9 +8,9 @@
 
 #include "runtime/application.h"
 #include "runtime/form.h"
-#include "runtime/headless_windowing.h"
 #include "runtime/runtime_error.h"
 #include "src/sign_chooser_window.h"
+#include "tests/support/headless_windowing.h"
 
 namespace korvale::test {
 
@@ -50,7 +50,7 @@ protected:
     };
     static inline std::optional<Unhandled> unhandled;
 
-    rt::HeadlessWindowing windowing;
+    HeadlessWindowing windowing;
     rt::Application application{windowing, Form1Events()};
 
 private:

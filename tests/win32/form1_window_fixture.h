@@ -10,7 +10,7 @@
 
 #include "runtime/application.h"
 #include "runtime/form.h"
-#include "runtime/start_entry.h"
+#include "runtime/win32/win32_windowing.h"
 #include "src/sign_chooser_window.h"
 
 namespace korvale::test {
@@ -48,7 +48,7 @@ public:
     static const std::vector<std::uint8_t>& IconFile();
     static const std::vector<std::uint8_t>& TileFile();
 
-    rt::Application application{rt::PlatformWindowing(), Form1Events()};
+    rt::Application application{rt::win32::Windowing(), Form1Events()};
     rt::Form* form = nullptr;  // held by the test, so it can be looked at after it is unloaded
     HWND window = nullptr;
     bool quit = false;         // the message loop was told to end
