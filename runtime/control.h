@@ -20,7 +20,6 @@ public:
         : form_(form), description_(description) {}
 
     std::string_view name() const { return description_.name; }
-    ClassCode class_code() const { return description_.class_code; }
     const ControlDescription& description() const { return description_; }
     Form& form() const { return form_; }
 

@@ -25,7 +25,6 @@ public:
          ControlMaker make_control = &MakeStandardControl);
 
     Application& application() const { return application_; }
-    const FormDescription& description() const { return description_; }
     const ControlDescription& window() const { return description_.window; }
     const std::vector<Ref<Control>>& controls() const { return controls_; }
     bool loaded() const { return loaded_; }

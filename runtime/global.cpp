@@ -6,15 +6,17 @@
 
 namespace korvale::rt {
 namespace {
-ObjectFactory object_factory = &MakeRuntimeObject;
-}
-
-Status Global::Unload(Form* form) { return form->Unload(); }
 
 Global* MakeRuntimeObject(const Guid& class_id, const Guid& interface_id) {
     if (class_id == kGlobalClassId && interface_id == kGlobalInterfaceId) return new Global;
     return nullptr;
 }
+
+ObjectFactory object_factory = &MakeRuntimeObject;
+
+}  // namespace
+
+Status Global::Unload(Form* form) { return form->Unload(); }
 
 ObjectFactory ReplaceObjectFactory(ObjectFactory factory) {
     const ObjectFactory old = object_factory;

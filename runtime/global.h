@@ -31,9 +31,8 @@ void CreateOnFirstUse(const ClassDescriptor& descriptor, Global** slot);
 
 // Makes the object that creation on first use puts into the slot, or null
 // when the class is unknown. Replaceable so tests can count creations or
-// make one fail.
+// make one fail; null puts back the runtime's own.
 using ObjectFactory = Global* (*)(const Guid& class_id, const Guid& interface_id);
-Global* MakeRuntimeObject(const Guid& class_id, const Guid& interface_id);
 ObjectFactory ReplaceObjectFactory(ObjectFactory factory);
 
 }  // namespace korvale::rt

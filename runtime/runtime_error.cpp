@@ -6,6 +6,24 @@
 namespace korvale::rt {
 namespace {
 
+const char* MethodName(Method method) {
+    switch (method) {
+        case Method::Caption: return "Setting Caption";
+        case Method::Unload: return "Unload";
+    }
+    return "A method";
+}
+
+// The error number of a failed call: the code of a status from this
+// runtime's own facility, else the status itself.
+std::int32_t ErrorNumber(Status status) {
+    constexpr std::uint32_t kFacilityMask = 0x7FFF0000u;
+    constexpr std::uint32_t kOwnFacility = 0x000A0000u;
+    const auto bits = static_cast<std::uint32_t>(status);
+    if ((bits & kFacilityMask) == kOwnFacility) return static_cast<std::int32_t>(bits & 0xFFFFu);
+    return status;
+}
+
 std::string DescribeFailedCall(const FailedCall& call) {
     char text[96];
     std::snprintf(text, sizeof text, "%s failed with status 0x%08X", MethodName(call.method),
@@ -19,35 +37,19 @@ void PrintAndExit(const RuntimeError& error) {
     std::exit(EXIT_FAILURE);
 }
 
+[[noreturn]] void RaiseFailedCall(const FailedCall& call) { throw FailedCallError(call); }
+
 ErrorCheckFunction error_check = &RaiseFailedCall;
 UnhandledErrorCourse unhandled_course = &PrintAndExit;
 
 }  // namespace
 
-const char* MethodName(Method method) {
-    switch (method) {
-        case Method::Caption: return "Setting Caption";
-        case Method::Unload: return "Unload";
-    }
-    return "A method";
-}
-
 FailedCallError::FailedCallError(const FailedCall& call)
     : RuntimeError(ErrorNumber(call.status), DescribeFailedCall(call)), call_(call) {}
-
-std::int32_t ErrorNumber(Status status) {
-    constexpr std::uint32_t kFacilityMask = 0x7FFF0000u;
-    constexpr std::uint32_t kOwnFacility = 0x000A0000u;
-    const auto bits = static_cast<std::uint32_t>(status);
-    if ((bits & kFacilityMask) == kOwnFacility) return static_cast<std::int32_t>(bits & 0xFFFFu);
-    return status;
-}
 
 void ErrorCheck(Status status, const Object* object, const Guid& interface_id, Method method) {
     error_check(FailedCall{status, object, interface_id, method});
 }
-
-void RaiseFailedCall(const FailedCall& call) { throw FailedCallError(call); }
 
 ErrorCheckFunction ReplaceErrorCheck(ErrorCheckFunction check) {
     const ErrorCheckFunction old = error_check;

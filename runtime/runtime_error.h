@@ -13,8 +13,6 @@ namespace korvale::rt {
 // Which method of an interface the error check is told about.
 enum class Method { Caption, Unload };
 
-const char* MethodName(Method method);
-
 // A run-time error on its way out of a handler. It travels as an exception
 // so the frame handler of each handler it leaves can run that handler's
 // clean-up. `object` names the object that failed; it is for identifying it,
@@ -52,16 +50,12 @@ private:
     FailedCall call_;
 };
 
-// The error number of a failed call: the code of a status from this
-// runtime's own facility, else the status itself.
-std::int32_t ErrorNumber(Status status);
-
 // The error check: given a failing status, raises a run-time error. It is
-// replaceable, so tests can watch what it receives or make it return.
+// replaceable, so tests can watch what it receives or make it return; null
+// puts back the one that raises.
 using ErrorCheckFunction = void (*)(const FailedCall&);
 
 void ErrorCheck(Status status, const Object* object, const Guid& interface_id, Method method);
-[[noreturn]] void RaiseFailedCall(const FailedCall& call);
 ErrorCheckFunction ReplaceErrorCheck(ErrorCheckFunction check);
 
 // What happens to a run-time error that nothing handles: the platform's

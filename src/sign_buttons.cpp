@@ -1,10 +1,9 @@
-#include "form1.h"
 #include "runtime/bstr.h"
 #include "runtime/frame.h"
 #include "runtime/identifiers.h"
 #include "runtime/object_var.h"
 #include "runtime/runtime_error.h"
-#include "sign_chooser_window.h"
+#include "src/sign_chooser_window.h"
 
 // The twelve sign buttons: each press writes its sign's name into Label3.
 // The twelve handlers are one family that differs only in the name.

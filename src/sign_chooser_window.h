@@ -2,7 +2,9 @@
 
 #include <span>
 
+#include "runtime/control.h"
 #include "runtime/event_delivery.h"
+#include "runtime/form.h"
 #include "runtime/form_description.h"
 #include "runtime/global.h"
 #include "runtime/guid.h"
@@ -21,6 +23,12 @@ struct Form1Pictures {
     rt::Bytes icon;
     rt::Bytes tile;
 };
+
+// How the handlers reach the controls of Form1. The control accessor: a new
+// counted reference to the result label.
+namespace form1 {
+inline rt::Label* Label3(rt::Form& form) { return form.ControlNamed<rt::Label>("Label3"); }
+}  // namespace form1
 
 // The layout of Form1, in the order in which it is stored: front first.
 rt::FormDescription Form1Layout(const Form1Pictures& pictures);

@@ -41,12 +41,9 @@ void RegisterWindowClass(WNDPROC procedure) {
 }
 
 DWORD WindowStyle(const WindowLook& look) {
-    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
-    if (look.sizable) style |= WS_THICKFRAME;
-    if (look.control_box) style |= WS_SYSMENU;
-    if (look.min_button) style |= WS_MINIMIZEBOX;
-    if (look.max_button) style |= WS_MAXIMIZEBOX;
-    return style;
+    constexpr DWORD kFixed = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | (kWindowSizable ? WS_THICKFRAME : 0) |
+                             (kWindowControlBox ? WS_SYSMENU : 0) | (kWindowMinButton ? WS_MINIMIZEBOX : 0);
+    return kFixed | (look.max_button ? WS_MAXIMIZEBOX : 0);
 }
 
 // The window's outer rectangle that puts its client area where the form stores it.
@@ -64,7 +61,7 @@ int Height(const RECT& rect) { return rect.bottom - rect.top; }
 FormWindow::FormWindow(Form& form) : form_(form) {
     RegisterWindowClass(&Procedure);
     const WindowLook look = WindowLookOf(form.window());
-    background_.reset(CreateSolidBrush(ColourRef(look.back_color)));
+    background_.reset(CreateSolidBrush(ColourRef(look.back_colour)));
     if (form.window().icon) icon_ = DecodeIconFile(*form.window().icon);
     painted_ = PaintedControlsOf(form, fonts_, pictures_);
 
@@ -116,16 +113,15 @@ bool FormWindow::CreateButtons() {
 
     for (const auto& [control, place] : buttons) {
         const ControlDescription& description = control->description();
-        const ButtonLook look = ButtonLookOf(description);
         const RECT rect = PixelRect(description.rect.value_or(Rect{}));
-        const DWORD style = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW | (look.tab_stop ? WS_TABSTOP : 0);
-        HWND button = CreateWindowExW(0, L"BUTTON", WideChars(WidenStoredText(description.caption.value_or(""))), style,
+        constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW | (kButtonTabStop ? WS_TABSTOP : 0);
+        HWND button = CreateWindowExW(0, L"BUTTON", WideChars(WidenStoredText(description.caption.value_or(""))), kStyle,
                                       rect.left, rect.top, Width(rect), Height(rect), window_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + place)),
                                       Instance(), nullptr);
         if (!button) return false;
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(look.font)), FALSE);
-        buttons_.push_back({button, control, ColourRef(look.back_color)});
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(kButtonFont)), FALSE);
+        buttons_.push_back({button, control, ColourRef(kButtonBackColour)});
     }
     return true;
 }
@@ -181,7 +177,7 @@ void FormWindow::OnCommand(WORD id, WORD code, HWND from) {
 
 void FormWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const auto button = std::ranges::find(buttons_, item.hwndItem, &Button::window);
-    if (button != buttons_.end()) DrawButtonFace(item, button->back_colour, ColourRef(kButtonText));
+    if (button != buttons_.end()) DrawButtonFace(item, button->back_colour, ColourRef(kButtonTextColour));
 }
 
 // The focus goes back to the button that had it when the window was left,

@@ -13,25 +13,16 @@
 namespace korvale::rt::win32 {
 namespace {
 
-UINT TextFormat(const LabelLook& look) {
-    UINT format = DT_NOPREFIX | (look.word_wrap ? DT_WORDBREAK : DT_SINGLELINE);
-    switch (look.alignment) {
-        case Alignment::Left: return format | DT_LEFT;
-        case Alignment::Right: return format | DT_RIGHT;
-        case Alignment::Center: return format | DT_CENTER;
-    }
-    return format;
-}
+// How DrawText lays out every label's text.
+constexpr UINT kLabelFormat = DT_NOPREFIX | DT_LEFT | (kLabelWordWrap ? DT_WORDBREAK : DT_SINGLELINE);
 
 PaintedLabel Painted(const Label& label, FontCache& fonts) {
     const LabelLook look = LabelLookOf(label.description());
     return {.label = &label,
             .rect = PixelRect(label.description().rect.value_or(Rect{})),
             .font = fonts.Font(look.font),
-            .fore_colour = ColourRef(look.fore_color),
-            .back_colour = ColourRef(look.back_color),
-            .opaque = look.opaque,
-            .format = TextFormat(look)};
+            .fore_colour = ColourRef(look.fore_colour),
+            .back_colour = ColourRef(kLabelBackColour)};
 }
 
 PaintedPicture Painted(const Image& image, PictureCache& pictures) {
@@ -57,16 +48,14 @@ public:
 
     void operator()(const PaintedLabel& painted) const {
         RECT rect = painted.rect;
-        if (painted.opaque) {
-            SetDCBrushColor(dc_, painted.back_colour);
-            FillRect(dc_, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-        }
+        SetDCBrushColor(dc_, painted.back_colour);
+        FillRect(dc_, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
         const std::u16string_view text = painted.label->caption();
         if (text.empty()) return;
         SelectObject(dc_, painted.font);
         SetTextColor(dc_, painted.fore_colour);
         DrawTextW(dc_, WideChars(text),
-                  static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX)), &rect, painted.format);
+                  static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX)), &rect, kLabelFormat);
     }
 
     // A picture is drawn at its own size from its control's top left corner.

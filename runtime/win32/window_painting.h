@@ -21,9 +21,7 @@ struct PaintedLabel {
     RECT rect;
     HFONT font;
     COLORREF fore_colour;
-    COLORREF back_colour;
-    bool opaque;
-    UINT format;  // how DrawText lays the text out
+    COLORREF back_colour;  // fills the label behind its text
 };
 
 struct PaintedPicture {
