@@ -53,12 +53,12 @@ struct ControlDescription {
     std::optional<std::string_view> caption{};
     std::optional<Rect> rect{};
     std::optional<std::int16_t> tab_index{};
-    std::optional<std::uint32_t> fore_color{};  // 0x00BBGGRR
+    std::optional<std::uint32_t> fore_colour{};  // 0x00BBGGRR
     std::optional<FontDescription> font{};
     std::optional<Bytes> picture{};             // an Image's bitmap file
 
     // Stored for the window only.
-    std::optional<std::uint32_t> back_color{};  // 0x00BBGGRR
+    std::optional<std::uint32_t> back_colour{};  // 0x00BBGGRR
     std::optional<Bytes> icon{};                // an icon file
     std::optional<std::string_view> link_topic{};
     std::optional<bool> max_button{};

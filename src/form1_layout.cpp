@@ -31,13 +31,13 @@ ControlDescription Button(std::string_view name, std::string_view caption, int l
 }
 
 ControlDescription Label(std::string_view name, std::optional<std::string_view> caption, Rect rect,
-                         std::uint32_t color, int tab) {
+                         std::uint32_t colour, int tab) {
     return {.name = name,
             .class_code = ClassCode::Label,
             .caption = caption,
             .rect = rect,
             .tab_index = static_cast<std::int16_t>(tab),
-            .fore_color = color,
+            .fore_colour = colour,
             .font = kLabelFont};
 }
 
@@ -61,7 +61,7 @@ rt::FormDescription Form1Layout(const Form1Pictures& pictures) {
                    .class_code = ClassCode::Form,
                    .caption = "SEGNI ZODIACALI",
                    .rect = Rect{5175, 3825, 4110, 4350},
-                   .back_color = kDarkNavy,
+                   .back_colour = kDarkNavy,
                    .icon = pictures.icon,
                    .link_topic = "Form1",
                    .max_button = false},

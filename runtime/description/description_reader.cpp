@@ -101,14 +101,14 @@ FontDescription ReadFont(ByteCursor& in) {
 void ReadValue(ByteCursor& in, Property property, ControlDescription& control) {
     switch (property) {
         case Property::Caption: control.caption = ReadString(in, "a caption"); return;
-        case Property::BackColor: control.back_color = in.Number<std::uint32_t>("a colour"); return;
+        case Property::BackColor: control.back_colour = in.Number<std::uint32_t>("a colour"); return;
         case Property::Icon: control.icon = ReadPicture(in); return;
         case Property::LinkTopic: control.link_topic = ReadString(in, "a link topic"); return;
         case Property::MaxButton: control.max_button = in.Byte("a flag") != 0; return;
         case Property::ClientRect: control.rect = ReadRect<std::int32_t>(in); return;
         case Property::ControlRect: control.rect = ReadRect<std::int16_t>(in); return;
         case Property::TabIndex: control.tab_index = in.Number<std::int16_t>("a tab index"); return;
-        case Property::ForeColor: control.fore_color = in.Number<std::uint32_t>("a colour"); return;
+        case Property::ForeColor: control.fore_colour = in.Number<std::uint32_t>("a colour"); return;
         case Property::Font: control.font = ReadFont(in); return;
         case Property::Picture: control.picture = ReadPicture(in); return;
     }

@@ -77,7 +77,7 @@ bool WriteProperty(ByteSink& out, const PropertyCode& entry, const ControlDescri
     const std::uint8_t code = entry.code;
     switch (entry.property) {
         case Property::Caption: return Put(out, code, c.caption, WriteString);
-        case Property::BackColor: return Put(out, code, c.back_color, &ByteSink::Number<std::uint32_t>);
+        case Property::BackColor: return Put(out, code, c.back_colour, &ByteSink::Number<std::uint32_t>);
         case Property::Icon: return Put(out, code, c.icon, WritePicture);
         case Property::LinkTopic: return Put(out, code, c.link_topic, WriteString);
         case Property::MaxButton:
@@ -85,7 +85,7 @@ bool WriteProperty(ByteSink& out, const PropertyCode& entry, const ControlDescri
         case Property::ClientRect: return Put(out, code, c.rect, WriteRect<std::int32_t>);
         case Property::ControlRect: return Put(out, code, c.rect, WriteRect<std::int16_t>);
         case Property::TabIndex: return Put(out, code, c.tab_index, &ByteSink::Number<std::int16_t>);
-        case Property::ForeColor: return Put(out, code, c.fore_color, &ByteSink::Number<std::uint32_t>);
+        case Property::ForeColor: return Put(out, code, c.fore_colour, &ByteSink::Number<std::uint32_t>);
         case Property::Font: return Put(out, code, c.font, WriteFont);
         case Property::Picture: return Put(out, code, c.picture, WritePicture);
     }
@@ -93,8 +93,8 @@ bool WriteProperty(ByteSink& out, const PropertyCode& entry, const ControlDescri
 }
 
 std::size_t SetPropertyCount(const ControlDescription& c) {
-    const bool set[]{c.caption.has_value(),    c.rect.has_value(), c.tab_index.has_value(),  c.fore_color.has_value(),
-                     c.font.has_value(),       c.picture.has_value(), c.back_color.has_value(), c.icon.has_value(),
+    const bool set[]{c.caption.has_value(),    c.rect.has_value(), c.tab_index.has_value(),  c.fore_colour.has_value(),
+                     c.font.has_value(),       c.picture.has_value(), c.back_colour.has_value(), c.icon.has_value(),
                      c.link_topic.has_value(), c.max_button.has_value()};
     return static_cast<std::size_t>(std::ranges::count(set, true));
 }

@@ -41,10 +41,10 @@ protected:
         EXPECT_EQ(read.caption, written.caption);
         EXPECT_EQ(read.rect, written.rect);
         EXPECT_EQ(read.tab_index, written.tab_index);
-        EXPECT_EQ(read.fore_color, written.fore_color);
+        EXPECT_EQ(read.fore_colour, written.fore_colour);
         EXPECT_EQ(read.font, written.font);
         EXPECT_EQ(Contents(read.picture), Contents(written.picture));
-        EXPECT_EQ(read.back_color, written.back_color);
+        EXPECT_EQ(read.back_colour, written.back_colour);
         EXPECT_EQ(Contents(read.icon), Contents(written.icon));
         EXPECT_EQ(read.link_topic, written.link_topic);
         EXPECT_EQ(read.max_button, written.max_button);

@@ -30,7 +30,7 @@ const Unwritable kCases[] = {
     {"FaceTooLongForItsLength", [](auto& f) { f.controls[13].font->face = std::string_view(kLong).substr(0, 256); },
      "a font's face length of 256"},
     {"PlaceBeyond16Bits", [](auto& f) { f.controls[0].rect->left = 40'000; }, "a place or size of 40000"},
-    {"PropertyTheClassDoesNotStore", [](auto& f) { f.controls[0].fore_color = 0; },
+    {"PropertyTheClassDoesNotStore", [](auto& f) { f.controls[0].fore_colour = 0; },
      "Command13 sets a property that class CommandButton does not store"},
     {"NoControls", [](auto& f) { f.controls.clear(); }, "at least one control"},
     {"MoreControlsThanTheCountHolds", [](auto& f) { f.controls.resize(256, f.controls[0]); },
