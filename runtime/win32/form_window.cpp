@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "button_face.h"
 #include "colour.h"
-#include "offscreen_buffer.h"
 #include "picture_files.h"
 #include "runtime/class_defaults.h"
 #include "runtime/event_delivery.h"
@@ -117,13 +117,17 @@ bool FormWindow::CreateButtons() {
         const ButtonLook look = ButtonLookOf(description);
         const RECT rect = PixelRect(description.rect.value_or(Rect{}));
         const DWORD style = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW | (look.tab_stop ? WS_TABSTOP : 0);
-        HWND button = CreateWindowExW(0, L"BUTTON", Widen(description.caption.value_or("")).c_str(), style,
+        std::wstring caption = Widen(description.caption.value_or(""));
+        HWND button = CreateWindowExW(0, L"BUTTON", caption.c_str(), style,
                                       rect.left, rect.top, Width(rect), Height(rect), window_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + place)),
                                       Instance(), nullptr);
         if (!button) return false;
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(look.font)), FALSE);
-        buttons_.push_back({button, control, ColourRef(look.back_color)});
+        HFONT font = fonts_.Font(look.font);
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        buttons_.push_back({button, control,
+                            MakeButtonFace(button, std::move(caption), font, ColourRef(look.back_color),
+                                           ColourRef(kButtonText))});
     }
     return true;
 }
@@ -154,10 +158,9 @@ void FormWindow::OnPaint() {
     HDC dc = BeginPaint(window_, &paint);
     RECT client;
     GetClientRect(window_, &client);
-    const OffscreenBuffer buffer(dc, {client.right, client.bottom});
-    if (buffer.dc()) {
-        PaintWindow(buffer.dc(), client, background_.get(), painted_);
-        buffer.CopyTo(dc, paint.rcPaint);
+    if (HDC buffer = buffer_.Fit(dc, {client.right, client.bottom})) {
+        PaintWindow(buffer, paint.rcPaint, background_.get(), painted_);
+        buffer_.CopyTo(dc, paint.rcPaint);
     }
     EndPaint(window_, &paint);
 }
@@ -179,7 +182,7 @@ void FormWindow::OnCommand(WORD id, WORD code, HWND from) {
 
 void FormWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const auto button = std::ranges::find(buttons_, item.hwndItem, &Button::window);
-    if (button != buttons_.end()) DrawButtonFace(item, button->back_colour, ColourRef(kButtonText));
+    if (button != buttons_.end()) DrawButtonFace(item, button->face);
 }
 
 // The focus goes back to the button that had it when the window was left,
