@@ -1,6 +1,8 @@
 #include "button_face.h"
 
-#include <string>
+#include <utility>
+
+#include "runtime/win32/text.h"
 
 namespace korvale::rt::win32 {
 namespace {
@@ -8,43 +10,58 @@ namespace {
 constexpr int kEdge = 2;         // a raised or sunken edge is two pixels wide
 constexpr int kFocusInset = 3;   // the focus rectangle, just inside the edge
 constexpr int kTextInset = 3;
+constexpr UINT kCaptionFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
 
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+// Where the caption goes on a face of this rectangle, before it is centred
+// top to bottom.
+RECT TextArea(const RECT& face) {
+    RECT text = face;
+    InflateRect(&text, -kTextInset, -kEdge);
     return text;
 }
 
-void DrawCaption(HDC dc, HWND button, RECT area, COLORREF colour) {
-    const std::wstring caption = WindowText(button);
-    constexpr UINT kFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
-    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
-    // Measured at the width it is drawn at, so the lines come out the same;
-    // then centred top to bottom.
-    RECT measured = area;
-    const int height = DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured,
-                                 kFormat | DT_CALCRECT);
-    const int spare = (area.bottom - area.top) - height;
+// Measured at the width it is drawn at, so the lines come out the same.
+int TextHeight(HWND button, const std::u16string& caption, HFONT font) {
+    RECT face;
+    GetClientRect(button, &face);
+    RECT measured = TextArea(face);
+    HDC dc = GetDC(button);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    const int height =
+        DrawTextW(dc, WideChars(caption), static_cast<int>(caption.size()), &measured, kCaptionFormat | DT_CALCRECT);
+    SelectObject(dc, previous);
+    ReleaseDC(button, dc);
+    return height;
+}
+
+void DrawCaption(HDC dc, const ButtonFace& face, RECT area) {
+    const int spare = (area.bottom - area.top) - face.text_height;
     if (spare > 0) area.top += spare / 2;
+    const HGDIOBJ previous = SelectObject(dc, face.font);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, colour);
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area, kFormat);
+    SetTextColor(dc, face.text_colour);
+    DrawTextW(dc, WideChars(face.caption), static_cast<int>(face.caption.size()), &area, kCaptionFormat);
     SelectObject(dc, previous);
 }
 
 }  // namespace
 
-void DrawButtonFace(const DRAWITEMSTRUCT& item, COLORREF back_colour, COLORREF text_colour) {
-    const bool pressed = item.itemState & ODS_SELECTED;
-    RECT face = item.rcItem;
-    SetDCBrushColor(item.hDC, back_colour);
-    FillRect(item.hDC, &face, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    DrawEdge(item.hDC, &face, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+ButtonFace MakeButtonFace(HWND button, std::u16string caption, HFONT font, COLORREF back_colour,
+                          COLORREF text_colour) {
+    const int text_height = TextHeight(button, caption, font);
+    return {std::move(caption), font, back_colour, text_colour, text_height};
+}
 
-    RECT text = item.rcItem;
-    InflateRect(&text, -kTextInset, -kEdge);
+void DrawButtonFace(const DRAWITEMSTRUCT& item, const ButtonFace& face) {
+    const bool pressed = item.itemState & ODS_SELECTED;
+    RECT edge = item.rcItem;
+    SetDCBrushColor(item.hDC, face.back_colour);
+    FillRect(item.hDC, &edge, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    DrawEdge(item.hDC, &edge, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+
+    RECT text = TextArea(item.rcItem);
     if (pressed) OffsetRect(&text, 1, 1);
-    DrawCaption(item.hDC, item.hwndItem, text, text_colour);
+    DrawCaption(item.hDC, face, text);
 
     if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
         RECT focus = item.rcItem;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "button_face.h"
 #include "colour.h"
-#include "offscreen_buffer.h"
 #include "picture_files.h"
 #include "runtime/class_defaults.h"
 #include "runtime/event_delivery.h"
@@ -115,13 +115,17 @@ bool FormWindow::CreateButtons() {
         const ControlDescription& description = control->description();
         const RECT rect = PixelRect(description.rect.value_or(Rect{}));
         constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW | (kButtonTabStop ? WS_TABSTOP : 0);
-        HWND button = CreateWindowExW(0, L"BUTTON", WideChars(WidenStoredText(description.caption.value_or(""))), kStyle,
+        std::u16string caption = WidenStoredText(description.caption.value_or(""));
+        HWND button = CreateWindowExW(0, L"BUTTON", WideChars(caption), kStyle,
                                       rect.left, rect.top, Width(rect), Height(rect), window_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + place)),
                                       Instance(), nullptr);
         if (!button) return false;
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(kButtonFont)), FALSE);
-        buttons_.push_back({button, control, ColourRef(kButtonBackColour)});
+        HFONT font = fonts_.Font(kButtonFont);
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        buttons_.push_back({button, control,
+                            MakeButtonFace(button, std::move(caption), font, ColourRef(kButtonBackColour),
+                                           ColourRef(kButtonTextColour))});
     }
     return true;
 }
@@ -152,10 +156,9 @@ void FormWindow::OnPaint() {
     HDC dc = BeginPaint(window_, &paint);
     RECT client;
     GetClientRect(window_, &client);
-    const OffscreenBuffer buffer(dc, {client.right, client.bottom});
-    if (buffer.dc()) {
-        PaintWindow(buffer.dc(), client, background_.get(), painted_);
-        buffer.CopyTo(dc, paint.rcPaint);
+    if (HDC buffer = buffer_.Fit(dc, {client.right, client.bottom})) {
+        PaintWindow(buffer, paint.rcPaint, background_.get(), painted_);
+        buffer_.CopyTo(dc, paint.rcPaint);
     }
     EndPaint(window_, &paint);
 }
@@ -177,7 +180,7 @@ void FormWindow::OnCommand(WORD id, WORD code, HWND from) {
 
 void FormWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const auto button = std::ranges::find(buttons_, item.hwndItem, &Button::window);
-    if (button != buttons_.end()) DrawButtonFace(item, button->back_colour, ColourRef(kButtonTextColour));
+    if (button != buttons_.end()) DrawButtonFace(item, button->face);
 }
 
 // The focus goes back to the button that had it when the window was left,

@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "button_face.h"
 #include "font_cache.h"
 #include "gdi_handle.h"
+#include "offscreen_buffer.h"
 #include "picture_cache.h"
 #include "runtime/control.h"
 #include "runtime/form.h"
@@ -37,7 +39,7 @@ private:
     struct Button {
         HWND window;
         const Control* control;
-        COLORREF back_colour;
+        ButtonFace face;
     };
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -57,6 +59,7 @@ private:
     Icon icon_;
     Brush background_;
     std::vector<PaintedControl> painted_;
+    OffscreenBuffer buffer_;       // what each paint draws into first
     std::vector<Button> buttons_;  // in tab order
     HWND focus_ = nullptr;         // the button that had the focus when the window was last active
     HWND window_ = nullptr;

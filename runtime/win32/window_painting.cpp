@@ -28,20 +28,31 @@ PaintedLabel Painted(const Label& label, FontCache& fonts) {
 PaintedPicture Painted(const Image& image, PictureCache& pictures) {
     const ControlDescription& description = image.description();
     const Picture none{nullptr, {0, 0}};
-    return {.rect = PixelRect(description.rect.value_or(Rect{})),
-            .picture = description.picture ? pictures.Find(*description.picture) : none};
+    const Picture picture = description.picture ? pictures.Find(*description.picture) : none;
+    const RECT control = PixelRect(description.rect.value_or(Rect{}));
+    return {.rect = {control.left, control.top, control.left + picture.size.cx, control.top + picture.size.cy},
+            .picture = picture};
 }
 
+bool Crosses(const PaintedControl& control, const RECT& area) {
+    const RECT& rect = std::visit([](const auto& painted) -> const RECT& { return painted.rect; }, control);
+    RECT common;
+    return IntersectRect(&common, &rect, &area);
+}
+
+// Draws controls into a DC clipped to the part being painted, so that a
+// control that crosses its edge is drawn just as far as the edge.
 class PaintContext {
 public:
-    explicit PaintContext(HDC dc) : dc_(dc), pictures_(CreateCompatibleDC(dc)) {
-        previous_font_ = GetCurrentObject(dc_, OBJ_FONT);
+    PaintContext(HDC dc, const RECT& area)
+        : dc_(dc), saved_(SaveDC(dc)), pictures_(CreateCompatibleDC(dc)) {
         previous_picture_ = GetCurrentObject(pictures_.get(), OBJ_BITMAP);
+        IntersectClipRect(dc_, area.left, area.top, area.right, area.bottom);
         SetBkMode(dc_, TRANSPARENT);
     }
     ~PaintContext() {
-        SelectObject(dc_, previous_font_);
         SelectObject(pictures_.get(), previous_picture_);
+        RestoreDC(dc_, saved_);
     }
     PaintContext(const PaintContext&) = delete;
     PaintContext& operator=(const PaintContext&) = delete;
@@ -62,14 +73,14 @@ public:
     void operator()(const PaintedPicture& painted) const {
         if (!painted.picture.bitmap) return;
         SelectObject(pictures_.get(), painted.picture.bitmap);
-        BitBlt(dc_, painted.rect.left, painted.rect.top, painted.picture.size.cx, painted.picture.size.cy,
-               pictures_.get(), 0, 0, SRCCOPY);
+        BitBlt(dc_, painted.rect.left, painted.rect.top, painted.rect.right - painted.rect.left,
+               painted.rect.bottom - painted.rect.top, pictures_.get(), 0, 0, SRCCOPY);
     }
 
 private:
     HDC dc_;
+    int saved_;  // the DC's state before, clip and font included
     MemoryDc pictures_;
-    HGDIOBJ previous_font_;
     HGDIOBJ previous_picture_;
 };
 
@@ -86,10 +97,11 @@ std::vector<PaintedControl> PaintedControlsOf(const Form& form, FontCache& fonts
     return painted;
 }
 
-void PaintWindow(HDC dc, const RECT& client, HBRUSH background, std::span<const PaintedControl> controls) {
-    FillRect(dc, &client, background);
-    const PaintContext context(dc);
-    for (const PaintedControl& control : controls) std::visit(context, control);
+void PaintWindow(HDC dc, const RECT& area, HBRUSH background, std::span<const PaintedControl> controls) {
+    FillRect(dc, &area, background);
+    const PaintContext context(dc, area);
+    for (const PaintedControl& control : controls)
+        if (Crosses(control, area)) std::visit(context, control);
 }
 
 }  // namespace korvale::rt::win32

@@ -25,7 +25,7 @@ struct PaintedLabel {
 };
 
 struct PaintedPicture {
-    RECT rect;
+    RECT rect;  // where it is drawn: at its own size from its control's top left corner
     Picture picture;
 };
 
@@ -34,8 +34,9 @@ using PaintedControl = std::variant<PaintedLabel, PaintedPicture>;
 // A form's labels and pictures, back to front: the order they are painted in.
 std::vector<PaintedControl> PaintedControlsOf(const Form& form, FontCache& fonts, PictureCache& pictures);
 
-// Fills the client area with the window's own background, then paints the
-// controls over it, back to front.
-void PaintWindow(HDC dc, const RECT& client, HBRUSH background, std::span<const PaintedControl> controls);
+// Paints just the part `area` of the client area, and nothing outside it:
+// the window's own background, then the controls that cross it, back to
+// front. The DC is left as it was found.
+void PaintWindow(HDC dc, const RECT& area, HBRUSH background, std::span<const PaintedControl> controls);
 
 }  // namespace korvale::rt::win32

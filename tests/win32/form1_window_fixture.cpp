@@ -137,6 +137,16 @@ void Form1WindowTest::Click(POINT client_point) {
                                       << " never arrived";
 }
 
+void Form1WindowTest::MouseDown(POINT client_point) {
+    MoveTo(client_point);
+    Send({Mouse(MOUSEEVENTF_LEFTDOWN)});
+}
+
+void Form1WindowTest::MouseUp() {
+    Send({Mouse(MOUSEEVENTF_LEFTUP)});
+    EXPECT_TRUE(PumpUntilReleased(1)) << "the mouse button's release never arrived";
+}
+
 void Form1WindowTest::Press(std::initializer_list<WORD> keys) {
     std::vector<INPUT> inputs;
     for (const WORD key : keys) inputs.push_back(Key(key, 0));

@@ -28,6 +28,9 @@ public:
     // then the left button goes down and up.
     void MoveTo(POINT client_point);
     void Click(POINT client_point);
+    // The same in two halves: the left button held down at the point, then let go.
+    void MouseDown(POINT client_point);
+    void MouseUp();
     // Presses the keys in order and releases them in reverse.
     void Press(std::initializer_list<WORD> keys);
 

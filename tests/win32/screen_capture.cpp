@@ -1,5 +1,7 @@
 #include "screen_capture.h"
 
+#include <algorithm>
+
 namespace korvale::test {
 
 Canvas::Canvas(int width, int height) : width_(width), height_(height) {
@@ -52,23 +54,61 @@ PixelGrid Crop(const PixelGrid& grid, const RECT& rect) {
     return part;
 }
 
+namespace {
+
+// "MS Sans Serif" of this character height in pixels.
+HFONT SansSerif(int height) {
+    LOGFONTW logical{};
+    logical.lfHeight = -height;
+    logical.lfWeight = FW_NORMAL;
+    logical.lfCharSet = ANSI_CHARSET;
+    lstrcpyW(logical.lfFaceName, L"MS Sans Serif");
+    return CreateFontIndirectW(&logical);
+}
+
+// Draws text in the font and colour, laid out as DrawText does with the format.
+int Write(HDC dc, std::u16string_view text, HFONT font, COLORREF colour, RECT& rect, UINT format) {
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colour);
+    const int height =
+        DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &rect, format);
+    SelectObject(dc, previous);
+    return height;
+}
+
+}  // namespace
+
 PixelGrid ExpectedLabel(SIZE size, std::u16string_view text, COLORREF colour) {
     const Canvas canvas(size.cx, size.cy);
     RECT rect{0, 0, size.cx, size.cy};
     FillRect(canvas.dc(), &rect, GetSysColorBrush(COLOR_3DFACE));
-    LOGFONTW logical{};
-    logical.lfHeight = -24;  // 18 points at 96 dots an inch
-    logical.lfWeight = FW_NORMAL;
-    logical.lfCharSet = ANSI_CHARSET;
-    lstrcpyW(logical.lfFaceName, L"MS Sans Serif");
-    HFONT font = CreateFontIndirectW(&logical);
-    const HGDIOBJ previous = SelectObject(canvas.dc(), font);
-    SetBkMode(canvas.dc(), TRANSPARENT);
-    SetTextColor(canvas.dc(), colour);
-    DrawTextW(canvas.dc(), reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &rect,
-              DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
-    SelectObject(canvas.dc(), previous);
+    HFONT font = SansSerif(24);  // 18 points at 96 dots an inch
+    Write(canvas.dc(), text, font, colour, rect, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
     DeleteObject(font);
+    return canvas.Pixels();
+}
+
+PixelGrid ExpectedButtonFace(SIZE size, std::u16string_view caption, ButtonState state) {
+    const Canvas canvas(size.cx, size.cy);
+    RECT face{0, 0, size.cx, size.cy};
+    FillRect(canvas.dc(), &face, GetSysColorBrush(COLOR_3DFACE));
+    DrawEdge(canvas.dc(), &face, state.pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+
+    HFONT font = SansSerif(11);  // 8 points at 96 dots an inch
+    constexpr UINT kFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+    RECT text{3, 2, size.cx - 3, size.cy - 2};  // clear of the two-pixel edge
+    RECT measured = text;
+    const int height = Write(canvas.dc(), caption, font, 0, measured, kFormat | DT_CALCRECT);
+    text.top += std::max<LONG>(0, (text.bottom - text.top - height) / 2);
+    if (state.pressed) OffsetRect(&text, 1, 1);
+    Write(canvas.dc(), caption, font, GetSysColor(COLOR_BTNTEXT), text, kFormat);
+    DeleteObject(font);
+
+    if (state.focused) {
+        RECT focus{3, 3, size.cx - 3, size.cy - 3};
+        DrawFocusRect(canvas.dc(), &focus);
+    }
     return canvas.Pixels();
 }
 

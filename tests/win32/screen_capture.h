@@ -38,4 +38,15 @@ PixelGrid Crop(const PixelGrid& grid, const RECT& rect);
 // top left, lines broken at spaces to fit the width.
 PixelGrid ExpectedLabel(SIZE size, std::u16string_view text, COLORREF colour);
 
+// How a push button of this size ought to look with this caption: the 3-D
+// face colour inside a raised edge, or a sunken one with the caption a pixel
+// down and right while pressed; the caption in 8-point "MS Sans Serif" in the
+// button text colour, centred both ways and broken at spaces across the
+// face; and the dotted focus rectangle just inside the edge while it has the focus.
+struct ButtonState {
+    bool pressed;
+    bool focused;
+};
+PixelGrid ExpectedButtonFace(SIZE size, std::u16string_view caption, ButtonState state);
+
 }  // namespace korvale::test
