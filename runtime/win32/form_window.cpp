@@ -5,6 +5,7 @@
 
 #include "button_face.h"
 #include "colour.h"
+#include "double_click_press.h"
 #include "offscreen_buffer.h"
 #include "picture_files.h"
 #include "runtime/class_defaults.h"
@@ -121,7 +122,7 @@ bool FormWindow::CreateButtons() {
                                       rect.left, rect.top, Width(rect), Height(rect), window_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + place)),
                                       Instance(), nullptr);
-        if (!button) return false;
+        if (!button || !PressOnDoubleClick(button)) return false;
         SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(look.font)), FALSE);
         buttons_.push_back({button, control, ColourRef(look.back_color)});
     }
