@@ -7,6 +7,7 @@
 namespace korvale::rt {
 
 void DeliverEvent(Form& form, const Control& control, Event event) {
+    const Ref<Form> protect(form);
     for (const EventBinding& binding : form.application().events()) {
         if (binding.control != control.name() || binding.event != event) continue;
         try {
@@ -16,6 +17,11 @@ void DeliverEvent(Form& form, const Control& control, Event event) {
         }
         return;
     }
+}
+
+void DeliverClose(Form& form) {
+    const Ref<Form> protect(form);
+    form.Unload();
 }
 
 }  // namespace korvale::rt

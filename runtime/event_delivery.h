@@ -23,8 +23,16 @@ struct EventBinding {
     EventHandler handler;
 };
 
+// What the user does to a window reaches the runtime through these. Each
+// holds a reference to the form until it returns: a handler or the close
+// may unload the form, and the runtime then lets go of it, yet the form and
+// its controls last to the end of the call.
+
 // Event delivery: calls the handler bound to this control's event, if any.
 // A run-time error that leaves the handler takes the unhandled course.
 void DeliverEvent(Form& form, const Control& control, Event event);
+
+// The user closed the window: unloads the form.
+void DeliverClose(Form& form);
 
 }  // namespace korvale::rt

@@ -12,6 +12,9 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
+    // Takes a reference of its own to an object that someone else owns,
+    // e.g. to keep it alive across a call that may let go of it.
+    explicit Ref(T& object) : object_(&object) { object_->AddRef(); }
     // Adopts a reference that the caller already owns.
     static Ref Adopt(T* object) { return Ref(object); }
 

@@ -6,6 +6,7 @@
 
 #include "button_face.h"
 #include "colour.h"
+#include "double_click_press.h"
 #include "picture_files.h"
 #include "runtime/class_defaults.h"
 #include "runtime/event_delivery.h"
@@ -58,7 +59,7 @@ int Height(const RECT& rect) { return rect.bottom - rect.top; }
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form) : form_(form) {
+FormWindow::FormWindow(Form& form) : form_(&form) {
     RegisterWindowClass(&Procedure);
     const WindowLook look = WindowLookOf(form.window());
     background_.reset(CreateSolidBrush(ColourRef(look.back_colour)));
@@ -103,8 +104,8 @@ void FormWindow::Repaint(const Control& control) {
 // of its longest line, which can push the last line out of the button).
 bool FormWindow::CreateButtons() {
     std::vector<std::pair<const Control*, int>> buttons;  // with their place among the controls
-    for (std::size_t place = 0; place < form_.controls().size(); ++place) {
-        const Control* control = form_.controls()[place].get();
+    for (std::size_t place = 0; place < form_->controls().size(); ++place) {
+        const Control* control = form_->controls()[place].get();
         if (dynamic_cast<const CommandButton*>(control)) buttons.emplace_back(control, static_cast<int>(place));
     }
     std::ranges::stable_sort(buttons, {}, [](const auto& button) {
@@ -120,7 +121,7 @@ bool FormWindow::CreateButtons() {
                                       rect.left, rect.top, Width(rect), Height(rect), window_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + place)),
                                       Instance(), nullptr);
-        if (!button) return false;
+        if (!button || !PressOnDoubleClick(button)) return false;
         HFONT font = fonts_.Font(kButtonFont);
         SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         buttons_.push_back({button, control,
@@ -173,9 +174,9 @@ void FormWindow::OnCommand(WORD id, WORD code, HWND from) {
     if (!from) return;
     const auto button = std::ranges::find(buttons_, from, &Button::window);
     if (button == buttons_.end()) return;
-    // The handler may unload the form, and this window with it: nothing of
-    // either is touched after it returns.
-    DeliverEvent(form_, *button->control, Event::Click);
+    // The handler may unload the form and destroy this window: delivery
+    // holds the form to its end, and nothing here is touched after it.
+    DeliverEvent(*form_, *button->control, Event::Click);
 }
 
 void FormWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
@@ -195,19 +196,18 @@ void FormWindow::OnActivate(WORD state) {
 }
 
 // Closing from the title bar or with Alt+F4 unloads the form through the
-// runtime alone; the runtime destroys the window. The form is held until
-// Unload has returned, since the runtime lets go of it on the way.
-void FormWindow::OnClose() {
-    form_.AddRef();
-    form_.Unload();
-    form_.Release();
-}
+// runtime alone; the runtime destroys the window.
+void FormWindow::OnClose() { DeliverClose(*form_); }
 
+// The last message the window gets: from here on nothing of this object
+// points into the form, which its unload may free as soon as this returns.
 void FormWindow::OnNcDestroy() {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     window_ = nullptr;
     buttons_.clear();
+    painted_.clear();
     focus_ = nullptr;
+    form_ = nullptr;
 }
 
 }  // namespace korvale::rt::win32

@@ -19,6 +19,8 @@ namespace korvale::rt::win32 {
 // windows whose faces it draws; its labels and pictures it paints itself. A button's click goes
 // to event delivery; closing the window unloads the form through the
 // runtime. Nothing else that happens to the window reaches the program.
+// Once the window is destroyed it lets go of the form and its controls: the
+// form may be gone while this object still is.
 class FormWindow {
 public:
     // Creates the window and its buttons and shows it; on failure the
@@ -28,7 +30,8 @@ public:
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
-    const Form& form() const { return form_; }
+    // Null once the window is destroyed.
+    const Form* form() const { return form_; }
     HWND handle() const { return window_; }
 
     void Destroy();
@@ -53,7 +56,10 @@ private:
 
     bool CreateButtons();
 
-    Form& form_;
+    // Borrowed for the window's life, and cleared with everything else that
+    // reaches into the form when the window is destroyed, after which no
+    // message gets here.
+    Form* form_;
     FontCache fonts_;
     PictureCache pictures_;
     Icon icon_;

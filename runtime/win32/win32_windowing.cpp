@@ -22,7 +22,7 @@ void DeliverMessage(MSG& message) {
 }
 
 FormWindow* Win32Windowing::WindowOf(const Form& form) const {
-    const auto found = std::ranges::find(windows_, &form, [](const auto& window) { return &window->form(); });
+    const auto found = std::ranges::find(windows_, &form, &FormWindow::form);
     return found == windows_.end() ? nullptr : found->get();
 }
 
@@ -34,7 +34,7 @@ bool Win32Windowing::ShowForm(Form& form) {
 }
 
 void Win32Windowing::DestroyForm(Form& form) {
-    const auto found = std::ranges::find(windows_, &form, [](const auto& window) { return &window->form(); });
+    const auto found = std::ranges::find(windows_, &form, &FormWindow::form);
     if (found == windows_.end()) return;
     (*found)->Destroy();
     closed_.push_back(std::move(*found));

@@ -70,7 +70,7 @@ const rt::ControlDescription& Form1WindowTest::Stored(std::string_view name) {
 
 void Form1WindowTest::SetUp() {
     ASSERT_EQ(global_slot, nullptr);
-    hook_ = SetWindowsHookExW(WH_GETMESSAGE, &CountReleases, nullptr, GetCurrentThreadId());
+    hook_ = SetWindowsHookExW(WH_GETMESSAGE, &CountInput, nullptr, GetCurrentThreadId());
     rt::ReadResult read = rt::ReadDescription(StoredDescription());
     ASSERT_TRUE(read.form) << read.error.Describe();
     form = &application.Load(std::move(*read.form));
@@ -91,11 +91,13 @@ void Form1WindowTest::TearDown() {
     UnhookWindowsHookEx(hook_);
 }
 
-LRESULT CALLBACK Form1WindowTest::CountReleases(int code, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK Form1WindowTest::CountInput(int code, WPARAM wparam, LPARAM lparam) {
     const auto* message = reinterpret_cast<const MSG*>(lparam);
-    if (code == HC_ACTION && wparam == PM_REMOVE &&
-        (message->message == WM_LBUTTONUP || message->message == WM_KEYUP || message->message == WM_SYSKEYUP))
-        ++releases_;
+    if (code == HC_ACTION && wparam == PM_REMOVE) {
+        if (message->message == WM_LBUTTONUP || message->message == WM_KEYUP || message->message == WM_SYSKEYUP)
+            ++releases_;
+        if (message->message == WM_LBUTTONDBLCLK) ++double_clicks_;
+    }
     return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
@@ -130,20 +132,26 @@ void Form1WindowTest::MoveTo(POINT client_point) {
     });
 }
 
+void Form1WindowTest::MouseButtons(std::initializer_list<DWORD> transitions) {
+    std::vector<INPUT> inputs;
+    for (const DWORD transition : transitions) inputs.push_back(Mouse(transition));
+    Send(inputs);
+}
+
 void Form1WindowTest::Click(POINT client_point) {
     MoveTo(client_point);
-    Send({Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});
+    MouseButtons({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
     EXPECT_TRUE(PumpUntilReleased(1)) << "the click at " << client_point.x << "," << client_point.y
                                       << " never arrived";
 }
 
 void Form1WindowTest::MouseDown(POINT client_point) {
     MoveTo(client_point);
-    Send({Mouse(MOUSEEVENTF_LEFTDOWN)});
+    MouseButtons({MOUSEEVENTF_LEFTDOWN});
 }
 
 void Form1WindowTest::MouseUp() {
-    Send({Mouse(MOUSEEVENTF_LEFTUP)});
+    MouseButtons({MOUSEEVENTF_LEFTUP});
     EXPECT_TRUE(PumpUntilReleased(1)) << "the mouse button's release never arrived";
 }
 

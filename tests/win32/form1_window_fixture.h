@@ -31,6 +31,9 @@ public:
     // The same in two halves: the left button held down at the point, then let go.
     void MouseDown(POINT client_point);
     void MouseUp();
+    // Real transitions of the left mouse button where the pointer is, in
+    // order, e.g. {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}.
+    void MouseButtons(std::initializer_list<DWORD> transitions);
     // Presses the keys in order and releases them in reverse.
     void Press(std::initializer_list<WORD> keys);
 
@@ -40,6 +43,8 @@ public:
     // Delivers messages until this many more mouse buttons or keys have
     // been released, and everything they caused has been handled.
     bool PumpUntilReleased(int count);
+    // How many presses the system has made double-clicks of so far.
+    static int DoubleClicks() { return double_clicks_; }
 
     HWND ButtonWindow(std::string_view name) const;
     // The control's stored rectangle in client pixels, 15 twips a pixel.
@@ -57,8 +62,9 @@ public:
     bool quit = false;         // the message loop was told to end
 
 private:
-    static LRESULT CALLBACK CountReleases(int code, WPARAM wparam, LPARAM lparam);
+    static LRESULT CALLBACK CountInput(int code, WPARAM wparam, LPARAM lparam);
     static inline int releases_ = 0;
+    static inline int double_clicks_ = 0;
     HHOOK hook_ = nullptr;
 };
 

@@ -117,6 +117,46 @@ TEST_F(InputTest, EnterAndSpacePressTheFocusedButtonAndEscNone) {
     EXPECT_EQ(global_slot, nullptr);
 }
 
+// The second press of a double-click is a press of its own, as on the
+// platform's own push buttons: the button shows pushed while it is held, and
+// its release runs the handler again inside the button, and nothing outside.
+TEST_F(InputTest, TheSecondPressOfADoubleClickIsAPressOfItsOwn) {
+    static constexpr auto kNothing = rt::MakeCountedText(u"");
+    struct SecondRelease {
+        const char* where;
+        bool inside;
+        std::u16string_view label3;
+    };
+    constexpr std::array<SecondRelease, 2> kReleases{{{"inside", true, u"TORO"}, {"outside", false, u""}}};
+    const RECT command2 = StoredPixelRect("Command2");
+    const HWND button = ButtonWindow("Command2");
+    const POINT outside{4, 100};  // on a tile
+    for (const SecondRelease& release : kReleases) {
+        MoveTo(Centre(command2));
+        const PixelGrid at_rest = Crop(CaptureClient(window), command2);
+        const int double_clicks = DoubleClicks();
+        MouseButtons({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN});
+        ASSERT_TRUE(PumpUntil([&] { return DoubleClicks() > double_clicks; }))
+            << "the two presses, well inside the double-click time, were no double-click";
+        EXPECT_EQ(Label3Text(), u"TORO") << "the first press";
+        EXPECT_EQ(GetCapture(), button) << release.where;
+        EXPECT_TRUE(SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) << release.where;
+        EXPECT_TRUE(Crop(CaptureClient(window), command2).pixels != at_rest.pixels) << "no pushed look";
+
+        rt::Label* label = form->ControlNamed<rt::Label>("Label3");
+        label->SetCaption(kNothing);
+        label->Release();
+        if (!release.inside) MoveTo(outside);
+        MouseButtons({MOUSEEVENTF_LEFTUP});
+        ASSERT_TRUE(PumpUntilReleased(1));
+        EXPECT_EQ(Label3Text(), release.label3) << release.where;
+        EXPECT_EQ(GetCapture(), nullptr) << release.where;
+        EXPECT_FALSE(SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) << release.where;
+    }
+    EXPECT_TRUE(form->loaded());
+    EXPECT_EQ(global_slot, nullptr);
+}
+
 // Each way the window can be closed, and whether the program's own code runs on it.
 struct CloseRoad {
     const char* name;
