@@ -2,20 +2,21 @@
 # resource script, but its own icon and version statements would number the
 # icon image itself and lay the version blocks out otherwise; so the native
 # resource_maker prepares the three resources' data from the window icon and
-# the script takes each one whole. Neither windres nor ld can be told a data
-# entry's code page or a resource table's time stamp: resource_mender sets
-# them in the linked image.
+# the version file, version.txt, and the script takes each one whole. Neither
+# windres nor ld can be told a data entry's code page or a resource table's
+# time stamp: resource_mender sets them in the linked image.
 
 function(korvale_add_resources target)
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources)
     set(data ${dir}/icon_image.bin ${dir}/icon_group.bin ${dir}/version_info.bin)
     set(icon ${PROJECT_SOURCE_DIR}/resources/star.ico)
+    set(version ${PROJECT_SOURCE_DIR}/resources/version.txt)
     set(script ${PROJECT_SOURCE_DIR}/resources/korvale.rc)
     add_custom_command(
         OUTPUT ${data}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-        COMMAND native_resource_maker ${icon} ${data}
-        DEPENDS native_resource_maker ${icon}
+        COMMAND native_resource_maker ${icon} ${version} ${data}
+        DEPENDS native_resource_maker ${icon} ${version}
         COMMENT "Preparing ${target}'s resource data")
     add_custom_command(
         OUTPUT ${dir}/resources.o

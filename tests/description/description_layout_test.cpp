@@ -16,16 +16,19 @@ namespace {
 
 const std::vector<std::uint8_t>& Block() { return WrittenForm1().bytes; }
 
+// The bytes at `offset`, cut short at the block's end: a short block fails
+// the comparison instead of being read past its end.
 std::vector<std::uint8_t> At(std::size_t offset, std::size_t count) {
-    const auto first = Block().begin() + static_cast<std::ptrdiff_t>(offset);
-    return {first, first + static_cast<std::ptrdiff_t>(count)};
+    const std::size_t first = std::min(offset, Block().size());
+    const std::size_t last = first + std::min(count, Block().size() - first);
+    return {Block().begin() + static_cast<std::ptrdiff_t>(first), Block().begin() + static_cast<std::ptrdiff_t>(last)};
 }
 
-const StoredRecord& RecordOf(std::string_view name) {
+// The named child record, or null if the walk of the records finds none.
+const StoredRecord* RecordOf(std::string_view name) {
     static const std::vector<StoredRecord> records = ChildRecords(Block());
     const auto found = std::ranges::find(records, name, &StoredRecord::name);
-    EXPECT_NE(found, records.end()) << name;
-    return *found;
+    return found == records.end() ? nullptr : &*found;
 }
 
 // Where a control's first property record begins: behind its size, id,
@@ -92,7 +95,7 @@ TEST(DescriptionLayout, ChildRecordsHaveTheirSizesAndMarkers) {
     std::string markers;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const StoredRecord& record = records[i];
-        EXPECT_EQ(record.name, WrittenForm1().layout.controls[i].name);
+        EXPECT_EQ(record.name, WrittenForm1().layout.controls.at(i).name);
         EXPECT_EQ(Block().at(record.offset + 4), i + 1) << record.name << "'s control id";
         const bool tile = record.name.starts_with("Image");
         const std::uint32_t expected = tile ? 30'086 + static_cast<std::uint32_t>(record.name.size())
@@ -102,29 +105,38 @@ TEST(DescriptionLayout, ChildRecordsHaveTheirSizesAndMarkers) {
         markers += static_cast<char>(record.marker);
     }
     EXPECT_EQ(markers, std::string(33, '\x03') + '\x02');
-    EXPECT_EQ(RecordOf("Image9").size, 30'092u);
-    EXPECT_EQ(RecordOf("Image10").size, 30'093u);
     // The final 0x04 follows the 0x02 behind the last record and ends the block.
     EXPECT_EQ(records.back().offset + records.back().size + 2, Block().size());
+    const StoredRecord* image9 = RecordOf("Image9");
+    const StoredRecord* image10 = RecordOf("Image10");
+    ASSERT_NE(image9, nullptr);
+    ASSERT_NE(image10, nullptr);
+    EXPECT_EQ(image9->size, 30'092u);
+    EXPECT_EQ(image10->size, 30'093u);
 }
 
 TEST(DescriptionLayout, Label3StoresNoCaption) {
-    EXPECT_EQ(Block().at(FirstProperty(RecordOf("Label3"))), 0x04);  // ForeColor comes first
+    const StoredRecord* label3 = RecordOf("Label3");
+    ASSERT_NE(label3, nullptr);
+    EXPECT_EQ(Block().at(FirstProperty(*label3)), 0x04);  // ForeColor comes first
 }
 
 TEST(DescriptionLayout, EveryLabelEndsWithTheSameFontRecord) {
     const std::vector<std::uint8_t> font = Seq("25 01 00 00 00 90 01 20 BF 02 00 0D 'MS Sans Serif'");
     ASSERT_EQ(font.size(), 25u);
     for (const std::string_view name : {"Label1", "Label2", "Label3"}) {
-        const StoredRecord& record = RecordOf(name);
-        EXPECT_EQ(At(record.offset + record.size - 1 - font.size(), font.size()), font) << name;
+        const StoredRecord* record = RecordOf(name);
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_EQ(At(record->offset + record->size - 1 - font.size(), font.size()), font) << name;
     }
 }
 
 TEST(DescriptionLayout, CaptionsAreStoredWithoutEscaping) {
     const std::vector<std::uint8_t> caption = Seq(R"(01 17 00 'DAL 21\3     AL    20\4' 00)");
     ASSERT_EQ(caption.size(), 27u);
-    EXPECT_EQ(At(FirstProperty(RecordOf("Command1")), caption.size()), caption);
+    const StoredRecord* command1 = RecordOf("Command1");
+    ASSERT_NE(command1, nullptr);
+    EXPECT_EQ(At(FirstProperty(*command1), caption.size()), caption);
 }
 
 TEST(DescriptionLayout, EveryTileHoldsItsOwnWholeCopyOfTheBitmap) {
@@ -133,7 +145,9 @@ TEST(DescriptionLayout, EveryTileHoldsItsOwnWholeCopyOfTheBitmap) {
     ASSERT_EQ(tile.size(), 30'054u);
     for (const rt::ControlDescription& control : WrittenForm1().layout.controls) {
         if (control.class_code != rt::ClassCode::Image) continue;
-        const std::size_t at = FirstProperty(RecordOf(control.name));
+        const StoredRecord* record = RecordOf(control.name);
+        ASSERT_NE(record, nullptr) << control.name;
+        const std::size_t at = FirstProperty(*record);
         EXPECT_EQ(At(at, head.size()), head) << control.name;
         EXPECT_EQ(At(at + head.size(), tile.size()), tile) << control.name;
         EXPECT_EQ(Block().at(at + head.size() + tile.size()), 0x03) << control.name << ": the rectangle follows";

@@ -27,9 +27,10 @@ void PrintTo(const Unwritable& unwritable, std::ostream* out) { *out << unwritab
 const Unwritable kCases[] = {
     {"TextHoldingAZero", [](auto& f) { f.controls[0].caption = std::string_view("CHI\0UDI", 7); }, "a text holds a 0x00 at its byte 3"},
     {"TextTooLongForItsLength", [](auto& f) { f.controls[0].caption = kLong; }, "a text's length of 65536"},
-    {"FaceTooLongForItsLength", [](auto& f) { f.controls[13].font->face = std::string_view(kLong).substr(0, 256); },
+    {"FaceTooLongForItsLength",
+     [](auto& f) { f.controls.at(13).font.value().face = std::string_view(kLong).substr(0, 256); },
      "a font's face length of 256"},
-    {"PlaceBeyond16Bits", [](auto& f) { f.controls[0].rect->left = 40'000; }, "a place or size of 40000"},
+    {"PlaceBeyond16Bits", [](auto& f) { f.controls.at(0).rect.value().left = 40'000; }, "a place or size of 40000"},
     {"PropertyTheClassDoesNotStore", [](auto& f) { f.controls[0].fore_colour = 0; },
      "Command13 sets a property that class CommandButton does not store"},
     {"NoControls", [](auto& f) { f.controls.clear(); }, "at least one control"},

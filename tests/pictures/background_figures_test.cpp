@@ -1,5 +1,9 @@
 // The committed background picture, decoded by this directory's own reader
-// and measured against every figure the window's description gives for it.
+// and measured figure by figure against the values in Figures() below: a
+// 100 x 100, 24-bit bitmap of 30054 bytes; a starry field of 7075 pixels with
+// 500 dots, a frame of 663 and a photograph of 2262 from (42, 61); each
+// part's average colour, the commonest colours, and only colours of the
+// 5-6-5 grid.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -127,6 +131,7 @@ std::string DotSizes() {
 
 std::string SpacingRange() {
     const std::vector<double> nearest = NearestCentreDistances(Dots());
+    if (nearest.empty()) return "no dots";
     const auto [low, high] = std::minmax_element(nearest.begin(), nearest.end());
     if (*low >= 2.0 && *high <= 5.0) return "2 to 5";
     char text[40];
@@ -152,12 +157,14 @@ std::vector<Colour> DotCoresBy(const std::function<int(const Colour&)>& key) {
 // With an even count the median is the two middle cores; they must agree.
 std::string DotCoreMedianByBrightness() {
     const std::vector<Colour> cores = DotCoresBy([](const Colour& c) { return c.Sum(); });
+    if (cores.size() < 2) return "fewer than two dots";
     const Colour& lower = cores[cores.size() / 2 - 1];
     const Colour& upper = cores[cores.size() / 2];
     return lower == upper ? lower.Hex() : lower.Hex() + " and " + upper.Hex();
 }
 
 std::string DotCoreMedianByChannel() {
+    if (Dots().size() < 2) return "fewer than two dots";
     auto median = [](int Colour::*channel) {
         const std::vector<Colour> cores = DotCoresBy([&](const Colour& c) { return c.*channel; });
         const int lower = cores[cores.size() / 2 - 1].*channel;
@@ -167,9 +174,11 @@ std::string DotCoreMedianByChannel() {
 }
 
 std::string DimmestDotCore() {
+    if (Dots().empty()) return "no dots";
     return DotCoresBy([](const Colour& c) { return c.Sum(); }).front().Hex();
 }
 std::string BrightestDotCore() {
+    if (Dots().empty()) return "no dots";
     return DotCoresBy([](const Colour& c) { return c.Sum(); }).back().Hex();
 }
 

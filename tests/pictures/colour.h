@@ -15,7 +15,7 @@ struct Colour {
 
     int Sum() const { return r + g + b; }
 
-    // Written as the pictures' description writes colours: #RRGGBB.
+    // As the figures write colours: #RRGGBB, two upper-case hex digits a channel.
     std::string Hex() const {
         char text[8];
         std::snprintf(text, sizeof text, "#%02X%02X%02X", r, g, b);

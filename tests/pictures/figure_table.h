@@ -8,8 +8,9 @@
 
 namespace korvale::picture_test {
 
-// One figure a picture must show: its name, the value it must have, written
-// as the description writes it, and how to measure it on the decoded file.
+// One figure a picture must show: its name, the value it must have as text
+// (a number in decimal, a colour as #RRGGBB, a line of pixels as runs such
+// as "silver 4-8"), and how to measure it on the decoded file.
 struct Figure {
     std::string name;
     std::string expected;

@@ -1,5 +1,9 @@
 // The committed window icon, decoded by this directory's own reader and
-// measured against every figure the window's description gives for it.
+// measured figure by figure against the values in Figures() below: one
+// 32 x 32, 4-bit image in the 16 standard colours in a 766-byte file, no
+// mask bit set; a black border round a navy field, a white star on rows 6
+// to 18 with rays along row 12 and column 15, its halo, six distant stars,
+// the ground on rows 26 to 30, and how many pixels each colour has.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -99,6 +103,7 @@ std::string HaloCentre() {
             n += 1;
         }
     }
+    if (n == 0) return "no halo";
     return "(" + std::to_string(static_cast<int>(std::lround(x_sum / n))) + ", " +
            std::to_string(static_cast<int>(std::lround(y_sum / n))) + ")";
 }

@@ -28,6 +28,7 @@ TEST_F(SignButtonsTest, Label3IsEmptyBeforeAnyPress) {
 TEST_F(SignButtonsTest, EachButtonWritesItsSignNameAndGivesBackItsReferences) {
     rt::Form& form = Load();
     rt::Label* label3 = form.ControlNamed<rt::Label>("Label3");
+    ASSERT_NE(label3, nullptr);
     const auto form_count = form.RefCount();
     const auto label_count = label3->RefCount();
     for (const SignPress& press : kSignPresses) {
@@ -80,9 +81,10 @@ protected:
         ScriptedLabel::calls = 0;
         form_ = &Load(&MakeScriptedLabel3);
         label3_ = form_->ControlNamed<rt::Label>("Label3");
+        ASSERT_NE(label3_, nullptr);
     }
     void TearDown() override {
-        label3_->Release();
+        if (label3_) label3_->Release();
         Form1Test::TearDown();
     }
     rt::Form* form_ = nullptr;

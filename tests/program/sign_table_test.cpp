@@ -52,7 +52,8 @@ std::vector<SignRange> SignRanges() {
         const DayOfYear first{static_cast<unsigned>(std::stoi(one_digit ? m[3] : m[5])),
                               static_cast<unsigned>(std::stoi(one_digit ? m[2] : m[4]))};
         const DayOfYear last{static_cast<unsigned>(std::stoi(m[7])), static_cast<unsigned>(std::stoi(m[6]))};
-        ranges.push_back({std::string(control.name), caption, first, last, control.rect->top, control.rect->left});
+        ranges.push_back({std::string(control.name), caption, first, last, control.rect.value().top,
+                          control.rect.value().left});
     }
     // Zodiac order is the order of the places: along the rows, top to bottom.
     std::sort(ranges.begin(), ranges.end(),

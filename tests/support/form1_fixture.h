@@ -38,6 +38,10 @@ protected:
 
     static std::u16string Label3Text(rt::Form& form) {
         rt::Label* label = form.ControlNamed<rt::Label>("Label3");
+        if (!label) {
+            ADD_FAILURE() << "Form1 has no Label3";
+            return {};
+        }
         std::u16string text(label->caption());
         label->Release();
         return text;

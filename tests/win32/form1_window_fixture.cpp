@@ -81,14 +81,19 @@ void Form1WindowTest::SetUp() {
     PumpUntil([] { return true; });
 }
 
+// Also after a SetUp that stopped part way: it undoes only what was done.
 void Form1WindowTest::TearDown() {
-    if (form->loaded()) form->Unload();
-    PumpUntil([] { return true; });
-    form->Release();
+    if (form) {
+        if (form->loaded()) form->Unload();
+        PumpUntil([] { return true; });
+        form->Release();
+        form = nullptr;
+    }
     // Each test stands for one run of the program, which keeps its Global to the end.
     if (global_slot) global_slot->Release();
     global_slot = nullptr;
-    UnhookWindowsHookEx(hook_);
+    if (hook_) UnhookWindowsHookEx(hook_);
+    hook_ = nullptr;
 }
 
 LRESULT CALLBACK Form1WindowTest::CountInput(int code, WPARAM wparam, LPARAM lparam) {
@@ -176,6 +181,10 @@ RECT Form1WindowTest::StoredPixelRect(std::string_view name) {
 
 std::u16string Form1WindowTest::Label3Text() const {
     rt::Label* label = form->ControlNamed<rt::Label>("Label3");
+    if (!label) {
+        ADD_FAILURE() << "Form1 has no Label3";
+        return {};
+    }
     std::u16string text(label->caption());
     label->Release();
     return text;

@@ -47,6 +47,7 @@ TEST_F(InputTest, ACaptionSetOnLabel3RepaintsJustThatLabel) {
     RECT pending;
     ASSERT_FALSE(GetUpdateRect(window, &pending, FALSE));
     rt::Label* label = form->ControlNamed<rt::Label>("Label3");
+    ASSERT_NE(label, nullptr);
     label->SetCaption(kName);
     label->Release();
     ASSERT_TRUE(GetUpdateRect(window, &pending, FALSE));

@@ -18,7 +18,8 @@ struct PixelGrid {
     int height = 0;
     std::vector<COLORREF> pixels;
 
-    COLORREF At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    // Throws std::out_of_range past the last pixel, so a capture smaller than meant fails the test cleanly.
+    COLORREF At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
 };
 
 // The background picture: 24 bits a pixel, rows stored bottom-up.

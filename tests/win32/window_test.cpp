@@ -88,6 +88,7 @@ TEST_F(WindowTest, EveryCaptionShowsWholeOnItsButtonBrokenAtSpaces) {
             }
             inked.push_back(dark);
         }
+        ASSERT_FALSE(inked.empty()) << name << ": no rows inside the focus rectangle";
         int lines = 0;
         for (std::size_t row = 0; row < inked.size(); ++row) lines += inked[row] && (row == 0 || !inked[row - 1]);
         EXPECT_EQ(lines, std::string_view(name) == "Command13" ? 1 : 2) << name;
