@@ -1,9 +1,9 @@
-#include "application.h"
+#include "runtime/application.h"
 
 #include <algorithm>
 #include <string>
 
-#include "runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace korvale::rt {
 

@@ -3,11 +3,11 @@
 #include <span>
 #include <vector>
 
-#include "event_delivery.h"
-#include "form.h"
-#include "form_description.h"
-#include "ref.h"
-#include "windowing_layer.h"
+#include "runtime/event_delivery.h"
+#include "runtime/form.h"
+#include "runtime/form_description.h"
+#include "runtime/ref.h"
+#include "runtime/windowing_layer.h"
 
 namespace korvale::rt {
 

@@ -1,4 +1,4 @@
-#include "control.h"
+#include "runtime/control.h"
 
 #include "runtime/form.h"
 #include "runtime/stored_text.h"

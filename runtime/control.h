@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "bstr.h"
-#include "form_description.h"
-#include "object.h"
-#include "status.h"
+#include "runtime/bstr.h"
+#include "runtime/form_description.h"
+#include "runtime/object.h"
+#include "runtime/status.h"
 
 namespace korvale::rt {
 

@@ -1,8 +1,8 @@
-#include "event_delivery.h"
+#include "runtime/event_delivery.h"
 
-#include "application.h"
-#include "form.h"
-#include "runtime_error.h"
+#include "runtime/application.h"
+#include "runtime/form.h"
+#include "runtime/runtime_error.h"
 
 namespace korvale::rt {
 

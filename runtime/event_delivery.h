@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "status.h"
+#include "runtime/status.h"
 
 namespace korvale::rt {
 

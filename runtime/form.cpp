@@ -1,6 +1,6 @@
-#include "form.h"
+#include "runtime/form.h"
 
-#include "application.h"
+#include "runtime/application.h"
 
 namespace korvale::rt {
 

@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "control.h"
-#include "form_description.h"
-#include "object.h"
-#include "ref.h"
-#include "status.h"
+#include "runtime/control.h"
+#include "runtime/form_description.h"
+#include "runtime/object.h"
+#include "runtime/ref.h"
+#include "runtime/status.h"
 
 namespace korvale::rt {
 

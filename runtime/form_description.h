@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "guid.h"
+#include "runtime/guid.h"
 
 namespace korvale::rt {
 

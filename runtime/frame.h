@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "runtime_error.h"
-#include "status.h"
+#include "runtime/runtime_error.h"
+#include "runtime/status.h"
 
 namespace korvale::rt {
 

@@ -1,8 +1,8 @@
-#include "global.h"
+#include "runtime/global.h"
 
-#include "form.h"
-#include "identifiers.h"
-#include "runtime_error.h"
+#include "runtime/form.h"
+#include "runtime/identifiers.h"
+#include "runtime/runtime_error.h"
 
 namespace korvale::rt {
 namespace {

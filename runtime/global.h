@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "guid.h"
-#include "object.h"
-#include "status.h"
+#include "runtime/guid.h"
+#include "runtime/object.h"
+#include "runtime/status.h"
 
 namespace korvale::rt {
 

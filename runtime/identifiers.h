@@ -1,6 +1,6 @@
 #pragma once
 
-#include "guid.h"
+#include "runtime/guid.h"
 
 // The runtime's own class and interface identifiers. They are fresh values
 // of this runtime, not any other product's.

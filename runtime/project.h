@@ -3,10 +3,10 @@
 #include <span>
 #include <string_view>
 
-#include "event_delivery.h"
-#include "global.h"
-#include "guid.h"
-#include "form_description.h"
+#include "runtime/event_delivery.h"
+#include "runtime/form_description.h"
+#include "runtime/global.h"
+#include "runtime/guid.h"
 
 namespace korvale::rt {
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "guid.h"
-#include "object.h"
-#include "status.h"
+#include "runtime/guid.h"
+#include "runtime/object.h"
+#include "runtime/status.h"
 
 namespace korvale::rt {
 

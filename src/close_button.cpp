@@ -4,7 +4,7 @@
 #include "runtime/identifiers.h"
 #include "runtime/object_var.h"
 #include "runtime/runtime_error.h"
-#include "sign_chooser_window.h"
+#include "src/sign_chooser_window.h"
 
 // The close button: asks the runtime's Global object to unload the window.
 // Once no window is loaded, the runtime ends the program.

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "sign_chooser_window.h"
+#include "src/sign_chooser_window.h"
 
 namespace korvale {
 namespace {

@@ -1,4 +1,4 @@
-#include "sign_chooser_window.h"
+#include "src/sign_chooser_window.h"
 
 #include "runtime/identifiers.h"
 

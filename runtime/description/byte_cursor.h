@@ -7,7 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "description_reader.h"
+#include "runtime/description/description_reader.h"
 #include "runtime/form_description.h"
 
 namespace korvale::rt::description {

@@ -1,4 +1,4 @@
-#include "description_format.h"
+#include "runtime/description/description_format.h"
 
 #include <algorithm>
 

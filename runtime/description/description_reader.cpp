@@ -1,10 +1,10 @@
-#include "description_reader.h"
+#include "runtime/description/description_reader.h"
 
 #include <algorithm>
 #include <string>
 
-#include "byte_cursor.h"
-#include "description_format.h"
+#include "runtime/description/byte_cursor.h"
+#include "runtime/description/description_format.h"
 
 namespace korvale::rt {
 namespace {

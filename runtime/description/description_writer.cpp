@@ -1,4 +1,4 @@
-#include "description_writer.h"
+#include "runtime/description/description_writer.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "runtime/byte_sink.h"
-#include "description_format.h"
+#include "runtime/description/description_format.h"
 
 namespace korvale::rt {
 namespace {

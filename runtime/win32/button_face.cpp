@@ -1,4 +1,4 @@
-#include "button_face.h"
+#include "runtime/win32/button_face.h"
 
 #include <utility>
 

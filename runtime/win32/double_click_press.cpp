@@ -1,4 +1,4 @@
-#include "double_click_press.h"
+#include "runtime/win32/double_click_press.h"
 
 #include <commctrl.h>
 

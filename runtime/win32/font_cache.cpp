@@ -1,4 +1,4 @@
-#include "font_cache.h"
+#include "runtime/win32/font_cache.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,18 +1,18 @@
-#include "form_window.h"
+#include "runtime/win32/form_window.h"
 
 #include <algorithm>
 #include <climits>
 #include <utility>
 
-#include "button_face.h"
-#include "colour.h"
-#include "double_click_press.h"
-#include "picture_files.h"
 #include "runtime/class_defaults.h"
 #include "runtime/event_delivery.h"
 #include "runtime/stored_text.h"
-#include "text.h"
-#include "twips.h"
+#include "runtime/win32/button_face.h"
+#include "runtime/win32/colour.h"
+#include "runtime/win32/double_click_press.h"
+#include "runtime/win32/picture_files.h"
+#include "runtime/win32/text.h"
+#include "runtime/win32/twips.h"
 
 namespace korvale::rt::win32 {
 namespace {

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "button_face.h"
-#include "font_cache.h"
-#include "gdi_handle.h"
-#include "offscreen_buffer.h"
-#include "picture_cache.h"
 #include "runtime/control.h"
 #include "runtime/form.h"
-#include "window_painting.h"
+#include "runtime/win32/button_face.h"
+#include "runtime/win32/font_cache.h"
+#include "runtime/win32/gdi_handle.h"
+#include "runtime/win32/offscreen_buffer.h"
+#include "runtime/win32/picture_cache.h"
+#include "runtime/win32/window_painting.h"
 
 namespace korvale::rt::win32 {
 

@@ -1,4 +1,4 @@
-#include "offscreen_buffer.h"
+#include "runtime/win32/offscreen_buffer.h"
 
 namespace korvale::rt::win32 {
 

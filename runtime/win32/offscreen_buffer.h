@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "gdi_handle.h"
+#include "runtime/win32/gdi_handle.h"
 
 namespace korvale::rt::win32 {
 

@@ -1,8 +1,8 @@
-#include "picture_cache.h"
+#include "runtime/win32/picture_cache.h"
 
 #include <algorithm>
 
-#include "picture_files.h"
+#include "runtime/win32/picture_files.h"
 
 namespace korvale::rt::win32 {
 namespace {

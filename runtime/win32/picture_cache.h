@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "gdi_handle.h"
 #include "runtime/form_description.h"
+#include "runtime/win32/gdi_handle.h"
 
 namespace korvale::rt::win32 {
 

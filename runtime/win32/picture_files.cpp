@@ -1,4 +1,4 @@
-#include "picture_files.h"
+#include "runtime/win32/picture_files.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gdi_handle.h"
 #include "runtime/form_description.h"
+#include "runtime/win32/gdi_handle.h"
 
 namespace korvale::rt::win32 {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "form_window.h"
+#include "runtime/win32/form_window.h"
 #include "runtime/windowing_layer.h"
 
 namespace korvale::rt::win32 {

@@ -1,12 +1,12 @@
-#include "window_painting.h"
+#include "runtime/win32/window_painting.h"
 
 #include <algorithm>
 #include <climits>
 #include <ranges>
 
-#include "colour.h"
-#include "gdi_handle.h"
 #include "runtime/class_defaults.h"
+#include "runtime/win32/colour.h"
+#include "runtime/win32/gdi_handle.h"
 #include "runtime/win32/text.h"
 #include "runtime/win32/twips.h"
 

@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "font_cache.h"
-#include "picture_cache.h"
 #include "runtime/control.h"
 #include "runtime/form.h"
+#include "runtime/win32/font_cache.h"
+#include "runtime/win32/picture_cache.h"
 
 namespace korvale::rt::win32 {
 

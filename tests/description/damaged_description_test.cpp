@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "form1_block.h"
 #include "runtime/description/description_reader.h"
+#include "tests/description/form1_block.h"
 
 // Form1's description broken one reading condition at a time: each damage
 // is refused at the byte where it shows, for its own reason, and no window

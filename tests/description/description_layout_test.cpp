@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "form1_block.h"
+#include "tests/description/form1_block.h"
 
 // Form1's description byte for byte: its length, where each field of the
 // window's record and of the worked example stands, every record's size,

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "form1_block.h"
 #include "runtime/description/description_reader.h"
+#include "tests/description/form1_block.h"
 
 // Reading Form1's written description gives back the layout it was written
 // from, with every text and picture left in place in the block.

@@ -1,4 +1,4 @@
-#include "form1_block.h"
+#include "tests/description/form1_block.h"
 
 #include <string>
 

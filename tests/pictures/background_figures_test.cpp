@@ -13,12 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include "bmp_decoder.h"
-#include "byte_reader.h"
-#include "dot_groups.h"
-#include "figure_table.h"
-#include "picture_file.h"
-#include "picture_regions.h"
+#include "tests/pictures/bmp_decoder.h"
+#include "tests/pictures/byte_reader.h"
+#include "tests/pictures/dot_groups.h"
+#include "tests/pictures/figure_table.h"
+#include "tests/pictures/picture_file.h"
+#include "tests/pictures/picture_regions.h"
 
 namespace korvale::picture_test {
 namespace {

@@ -1,9 +1,9 @@
-#include "bmp_decoder.h"
+#include "tests/pictures/bmp_decoder.h"
 
 #include <cstdlib>
 #include <stdexcept>
 
-#include "byte_reader.h"
+#include "tests/pictures/byte_reader.h"
 
 namespace korvale::picture_test {
 namespace {

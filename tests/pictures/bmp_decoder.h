@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "colour.h"
+#include "tests/pictures/colour.h"
 
 namespace korvale::picture_test {
 

@@ -1,9 +1,9 @@
-#include "dot_groups.h"
+#include "tests/pictures/dot_groups.h"
 
 #include <cmath>
 #include <limits>
 
-#include "picture_regions.h"
+#include "tests/pictures/picture_regions.h"
 
 namespace korvale::picture_test {
 namespace {

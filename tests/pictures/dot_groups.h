@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bmp_decoder.h"
+#include "tests/pictures/bmp_decoder.h"
 
 namespace korvale::picture_test {
 

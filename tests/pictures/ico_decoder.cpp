@@ -1,8 +1,8 @@
-#include "ico_decoder.h"
+#include "tests/pictures/ico_decoder.h"
 
 #include <stdexcept>
 
-#include "byte_reader.h"
+#include "tests/pictures/byte_reader.h"
 
 namespace korvale::picture_test {
 namespace {

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "figure_table.h"
-#include "ico_decoder.h"
-#include "picture_file.h"
+#include "tests/pictures/figure_table.h"
+#include "tests/pictures/ico_decoder.h"
+#include "tests/pictures/picture_file.h"
 
 namespace korvale::picture_test {
 namespace {

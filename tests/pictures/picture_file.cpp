@@ -1,4 +1,4 @@
-#include "picture_file.h"
+#include "tests/pictures/picture_file.h"
 
 #include <filesystem>
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "korvale_exe.h"
 #include "runtime/byte_sink.h"
+#include "tests/resources/korvale_exe.h"
 
 namespace korvale::test {
 namespace {

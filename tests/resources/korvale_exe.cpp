@@ -1,4 +1,4 @@
-#include "korvale_exe.h"
+#include "tests/resources/korvale_exe.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pe_image.h"
+#include "tools/resource_maker/pe_image.h"
 
 namespace korvale::test {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "korvale_exe.h"
-#include "pe_checksum.h"
+#include "tests/resources/korvale_exe.h"
+#include "tools/resource_maker/pe_checksum.h"
 
 namespace korvale::test {
 namespace {

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "byte_reader.h"
 #include "tools/file_bytes.h"
-#include "version_file.h"
+#include "tools/resource_maker/byte_reader.h"
+#include "tools/resource_maker/version_file.h"
 
 namespace korvale::test {
 namespace {

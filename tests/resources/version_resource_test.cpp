@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "korvale_exe.h"
+#include "tests/resources/korvale_exe.h"
 
 namespace korvale::test {
 namespace {

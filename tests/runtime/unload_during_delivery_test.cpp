@@ -6,8 +6,8 @@
 #include "runtime/application.h"
 #include "runtime/event_delivery.h"
 #include "runtime/form.h"
-#include "tests/support/headless_windowing.h"
 #include "src/sign_chooser_window.h"
+#include "tests/support/headless_windowing.h"
 
 // A form unloaded from inside its own delivery, with nobody but the runtime
 // holding it. Under the address sanitizer these prove that nothing touches

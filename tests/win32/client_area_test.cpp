@@ -3,9 +3,9 @@
 #include <set>
 #include <string_view>
 
-#include "form1_window_fixture.h"
-#include "pictures.h"
-#include "screen_capture.h"
+#include "tests/win32/form1_window_fixture.h"
+#include "tests/win32/pictures.h"
+#include "tests/win32/screen_capture.h"
 
 // What the client area shows at the stored size: the tiles' starry field
 // and the faint line of picture row 55, the labels whole in front of them,

@@ -1,11 +1,11 @@
-#include "form1_window_fixture.h"
+#include "tests/win32/form1_window_fixture.h"
 
 #include <vector>
 
-#include "pictures.h"
 #include "runtime/description/description_reader.h"
 #include "runtime/description/description_writer.h"
 #include "runtime/win32/win32_windowing.h"
+#include "tests/win32/pictures.h"
 
 namespace korvale::test {
 namespace {

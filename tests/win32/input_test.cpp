@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "form1_window_fixture.h"
 #include "runtime/bstr.h"
-#include "screen_capture.h"
+#include "tests/win32/form1_window_fixture.h"
+#include "tests/win32/screen_capture.h"
 
 // Real clicks and keys: the sign buttons write their names, Tab walks the
 // buttons, a click anywhere but on a button does nothing, and each way of

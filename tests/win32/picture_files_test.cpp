@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "pictures.h"
 #include "runtime/win32/picture_cache.h"
 #include "runtime/win32/picture_files.h"
-#include "screen_capture.h"
+#include "tests/win32/pictures.h"
+#include "tests/win32/screen_capture.h"
 
 // Decoding the stored picture files, and sharing one bitmap among the
 // controls that store the same file.

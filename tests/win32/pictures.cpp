@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "tests/win32/pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "form1_window_fixture.h"
 #include "runtime/bstr.h"
-#include "screen_capture.h"
+#include "tests/win32/form1_window_fixture.h"
+#include "tests/win32/screen_capture.h"
 
 // A repaint of a part leaves the window as a repaint of the whole would:
 // the parts a change or an uncovering repaints, each alone, add up to the

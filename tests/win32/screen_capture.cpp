@@ -1,4 +1,4 @@
-#include "screen_capture.h"
+#include "tests/win32/screen_capture.h"
 
 #include <algorithm>
 

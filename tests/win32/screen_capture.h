@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "pictures.h"
+#include "tests/win32/pictures.h"
 
 namespace korvale::test {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "form1_window_fixture.h"
-#include "pictures.h"
-#include "screen_capture.h"
+#include "tests/win32/form1_window_fixture.h"
+#include "tests/win32/pictures.h"
+#include "tests/win32/screen_capture.h"
 
 // The window as it opens: its title bar, its place and size, its icon, and
 // its buttons as child windows.

@@ -1,19 +1,19 @@
-#include "background_check.h"
+#include "tools/picture_generator/background_check.h"
 
 #include <algorithm>
 #include <map>
 #include <numeric>
 #include <tuple>
 
-#include "background_figures.h"
-#include "dot_cores.h"
-#include "dot_layout.h"
-#include "frame_colours.h"
-#include "grid_565.h"
-#include "navy_palette.h"
-#include "photograph_painter.h"
-#include "regions.h"
-#include "star_field.h"
+#include "tools/picture_generator/background_figures.h"
+#include "tools/picture_generator/dot_cores.h"
+#include "tools/picture_generator/dot_layout.h"
+#include "tools/picture_generator/frame_colours.h"
+#include "tools/picture_generator/grid_565.h"
+#include "tools/picture_generator/navy_palette.h"
+#include "tools/picture_generator/photograph_painter.h"
+#include "tools/picture_generator/regions.h"
+#include "tools/picture_generator/star_field.h"
 
 namespace korvale::pictures {
 namespace {

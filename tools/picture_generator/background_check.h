@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas.h"
-#include "figure_report.h"
+#include "tools/picture_generator/canvas.h"
+#include "tools/picture_generator/figure_report.h"
 
 namespace korvale::pictures {
 

@@ -1,9 +1,9 @@
-#include "background_figures.h"
+#include "tools/picture_generator/background_figures.h"
 
 #include <functional>
 
-#include "frame_colours.h"
-#include "regions.h"
+#include "tools/picture_generator/frame_colours.h"
+#include "tools/picture_generator/regions.h"
 
 namespace korvale::pictures {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
+#include "tools/picture_generator/canvas.h"
 
 namespace korvale::pictures {
 

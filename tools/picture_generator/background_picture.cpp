@@ -1,12 +1,12 @@
-#include "background_picture.h"
+#include "tools/picture_generator/background_picture.h"
 
-#include "colour_corrector.h"
-#include "dot_layout.h"
-#include "draft.h"
-#include "frame_painter.h"
-#include "photograph_painter.h"
-#include "split_mix.h"
-#include "star_field.h"
+#include "tools/picture_generator/colour_corrector.h"
+#include "tools/picture_generator/dot_layout.h"
+#include "tools/picture_generator/draft.h"
+#include "tools/picture_generator/frame_painter.h"
+#include "tools/picture_generator/photograph_painter.h"
+#include "tools/picture_generator/split_mix.h"
+#include "tools/picture_generator/star_field.h"
 
 namespace korvale::pictures {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas.h"
+#include "tools/picture_generator/canvas.h"
 
 namespace korvale::pictures {
 

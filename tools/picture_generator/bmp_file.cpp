@@ -1,4 +1,4 @@
-#include "bmp_file.h"
+#include "tools/picture_generator/bmp_file.h"
 
 #include "runtime/byte_sink.h"
 

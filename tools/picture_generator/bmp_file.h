@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "canvas.h"
+#include "tools/picture_generator/canvas.h"
 
 namespace korvale::pictures {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "rgb.h"
+#include "tools/picture_generator/rgb.h"
 
 namespace korvale::pictures {
 

@@ -1,4 +1,4 @@
-#include "colour_corrector.h"
+#include "tools/picture_generator/colour_corrector.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "background_figures.h"
-#include "grid_565.h"
-#include "role_bounds.h"
+#include "tools/picture_generator/background_figures.h"
+#include "tools/picture_generator/grid_565.h"
+#include "tools/picture_generator/role_bounds.h"
 
 namespace korvale::pictures {
 namespace {

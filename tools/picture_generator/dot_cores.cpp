@@ -1,9 +1,9 @@
-#include "dot_cores.h"
+#include "tools/picture_generator/dot_cores.h"
 
 #include <array>
 
-#include "dot_layout.h"
-#include "grid_565.h"
+#include "tools/picture_generator/dot_layout.h"
+#include "tools/picture_generator/grid_565.h"
 
 namespace korvale::pictures {
 namespace {

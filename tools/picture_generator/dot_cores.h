@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rgb.h"
+#include "tools/picture_generator/rgb.h"
 
 namespace korvale::pictures {
 

@@ -1,4 +1,4 @@
-#include "dot_layout.h"
+#include "tools/picture_generator/dot_layout.h"
 
 #include <array>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "regions.h"
+#include "tools/picture_generator/regions.h"
 
 namespace korvale::pictures {
 namespace {

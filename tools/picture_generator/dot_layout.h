@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "canvas.h"
-#include "split_mix.h"
+#include "tools/picture_generator/canvas.h"
+#include "tools/picture_generator/split_mix.h"
 
 namespace korvale::pictures {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "canvas.h"
+#include "tools/picture_generator/canvas.h"
 
 namespace korvale::pictures {
 

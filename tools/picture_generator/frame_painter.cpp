@@ -1,11 +1,11 @@
-#include "frame_painter.h"
+#include "tools/picture_generator/frame_painter.h"
 
 #include <algorithm>
 #include <array>
 
-#include "frame_colours.h"
-#include "grid_565.h"
-#include "regions.h"
+#include "tools/picture_generator/frame_colours.h"
+#include "tools/picture_generator/grid_565.h"
+#include "tools/picture_generator/regions.h"
 
 namespace korvale::pictures {
 namespace {

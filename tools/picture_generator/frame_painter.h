@@ -1,7 +1,7 @@
 #pragma once
 
-#include "draft.h"
-#include "split_mix.h"
+#include "tools/picture_generator/draft.h"
+#include "tools/picture_generator/split_mix.h"
 
 namespace korvale::pictures {
 

@@ -1,4 +1,4 @@
-#include "grid_565.h"
+#include "tools/picture_generator/grid_565.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "ico_file.h"
+#include "tools/picture_generator/ico_file.h"
 
 #include "runtime/byte_sink.h"
-#include "standard_palette.h"
+#include "tools/picture_generator/standard_palette.h"
 
 namespace korvale::pictures {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "star_icon.h"
+#include "tools/picture_generator/star_icon.h"
 
 namespace korvale::pictures {
 

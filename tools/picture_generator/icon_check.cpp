@@ -1,9 +1,9 @@
-#include "icon_check.h"
+#include "tools/picture_generator/icon_check.h"
 
 #include <array>
 #include <map>
 
-#include "standard_palette.h"
+#include "tools/picture_generator/standard_palette.h"
 
 namespace korvale::pictures {
 namespace {

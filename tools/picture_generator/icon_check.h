@@ -1,7 +1,7 @@
 #pragma once
 
-#include "figure_report.h"
-#include "star_icon.h"
+#include "tools/picture_generator/figure_report.h"
+#include "tools/picture_generator/star_icon.h"
 
 namespace korvale::pictures {
 

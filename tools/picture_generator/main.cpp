@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <iostream>
 
-#include "background_check.h"
-#include "background_picture.h"
-#include "bmp_file.h"
-#include "ico_file.h"
-#include "icon_check.h"
-#include "star_icon.h"
 #include "tools/file_bytes.h"
+#include "tools/picture_generator/background_check.h"
+#include "tools/picture_generator/background_picture.h"
+#include "tools/picture_generator/bmp_file.h"
+#include "tools/picture_generator/ico_file.h"
+#include "tools/picture_generator/icon_check.h"
+#include "tools/picture_generator/star_icon.h"
 
 namespace {
 

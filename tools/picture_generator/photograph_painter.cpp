@@ -1,11 +1,11 @@
-#include "photograph_painter.h"
+#include "tools/picture_generator/photograph_painter.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
-#include "grid_565.h"
-#include "regions.h"
+#include "tools/picture_generator/grid_565.h"
+#include "tools/picture_generator/regions.h"
 
 namespace korvale::pictures {
 namespace {

@@ -1,12 +1,12 @@
-#include "role_bounds.h"
+#include "tools/picture_generator/role_bounds.h"
 
 #include <algorithm>
 
-#include "background_figures.h"
-#include "dot_cores.h"
-#include "frame_colours.h"
-#include "photograph_painter.h"
-#include "star_field.h"
+#include "tools/picture_generator/background_figures.h"
+#include "tools/picture_generator/dot_cores.h"
+#include "tools/picture_generator/frame_colours.h"
+#include "tools/picture_generator/photograph_painter.h"
+#include "tools/picture_generator/star_field.h"
 
 namespace korvale::pictures {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "draft.h"
-#include "rgb.h"
+#include "tools/picture_generator/draft.h"
+#include "tools/picture_generator/rgb.h"
 
 namespace korvale::pictures {
 

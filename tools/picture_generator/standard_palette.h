@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "rgb.h"
+#include "tools/picture_generator/rgb.h"
 
 namespace korvale::pictures {
 

@@ -1,4 +1,4 @@
-#include "star_field.h"
+#include "tools/picture_generator/star_field.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include <string>
 #include <tuple>
 
-#include "dot_cores.h"
-#include "grid_565.h"
-#include "navy_palette.h"
-#include "regions.h"
+#include "tools/picture_generator/dot_cores.h"
+#include "tools/picture_generator/grid_565.h"
+#include "tools/picture_generator/navy_palette.h"
+#include "tools/picture_generator/regions.h"
 
 namespace korvale::pictures {
 namespace {

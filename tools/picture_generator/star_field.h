@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "dot_layout.h"
-#include "draft.h"
-#include "split_mix.h"
+#include "tools/picture_generator/dot_layout.h"
+#include "tools/picture_generator/draft.h"
+#include "tools/picture_generator/split_mix.h"
 
 namespace korvale::pictures {
 

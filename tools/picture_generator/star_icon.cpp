@@ -1,9 +1,9 @@
-#include "star_icon.h"
+#include "tools/picture_generator/star_icon.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "standard_palette.h"
+#include "tools/picture_generator/standard_palette.h"
 
 namespace korvale::pictures {
 namespace {

@@ -1,4 +1,4 @@
-#include "fixed_file_info.h"
+#include "tools/resource_maker/fixed_file_info.h"
 
 #include "runtime/byte_sink.h"
 

@@ -1,4 +1,4 @@
-#include "icon_file.h"
+#include "tools/resource_maker/icon_file.h"
 
 namespace korvale::resources {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "byte_reader.h"
+#include "tools/resource_maker/byte_reader.h"
 
 namespace korvale::resources {
 

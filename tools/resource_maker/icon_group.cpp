@@ -1,4 +1,4 @@
-#include "icon_group.h"
+#include "tools/resource_maker/icon_group.h"
 
 #include "runtime/byte_sink.h"
 

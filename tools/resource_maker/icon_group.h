@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "icon_file.h"
+#include "tools/resource_maker/icon_file.h"
 
 namespace korvale::resources {
 

@@ -1,4 +1,4 @@
-#include "pe_checksum.h"
+#include "tools/resource_maker/pe_checksum.h"
 
 namespace korvale::resources {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "byte_reader.h"
+#include "tools/resource_maker/byte_reader.h"
 
 namespace korvale::resources {
 

@@ -1,4 +1,4 @@
-#include "pe_image.h"
+#include "tools/resource_maker/pe_image.h"
 
 #include <set>
 #include <string>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "byte_reader.h"
+#include "tools/resource_maker/byte_reader.h"
 
 namespace korvale::resources {
 

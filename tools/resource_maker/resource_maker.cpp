@@ -5,11 +5,11 @@
 #include <exception>
 #include <iostream>
 
-#include "tools/file_bytes.h"
-#include "icon_file.h"
-#include "icon_group.h"
-#include "version_file.h"
 #include "resources/resource_ids.h"
+#include "tools/file_bytes.h"
+#include "tools/resource_maker/icon_file.h"
+#include "tools/resource_maker/icon_group.h"
+#include "tools/resource_maker/version_file.h"
 
 int main(int argc, char** argv) {
     namespace resources = korvale::resources;

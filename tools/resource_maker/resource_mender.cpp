@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "tools/file_bytes.h"
-#include "resource_mending.h"
+#include "tools/resource_maker/resource_mending.h"
 
 int main(int argc, char** argv) {
     namespace resources = korvale::resources;

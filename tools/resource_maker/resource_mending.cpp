@@ -1,8 +1,8 @@
-#include "resource_mending.h"
+#include "tools/resource_maker/resource_mending.h"
 
-#include "pe_checksum.h"
-#include "pe_image.h"
 #include "runtime/byte_sink.h"
+#include "tools/resource_maker/pe_checksum.h"
+#include "tools/resource_maker/pe_image.h"
 
 namespace korvale::resources {
 

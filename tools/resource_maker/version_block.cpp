@@ -1,4 +1,4 @@
-#include "version_block.h"
+#include "tools/resource_maker/version_block.h"
 
 #include <stdexcept>
 #include <utility>

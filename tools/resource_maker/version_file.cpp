@@ -1,4 +1,4 @@
-#include "version_file.h"
+#include "tools/resource_maker/version_file.h"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "byte_reader.h"
-#include "fixed_file_info.h"
 #include "runtime/byte_sink.h"
 #include "tools/file_bytes.h"
+#include "tools/resource_maker/byte_reader.h"
+#include "tools/resource_maker/fixed_file_info.h"
 
 namespace korvale::resources {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "version_block.h"
+#include "tools/resource_maker/version_block.h"
 
 namespace korvale::resources {
 
