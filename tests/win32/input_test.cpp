@@ -145,6 +145,7 @@ TEST_F(InputTest, TheSecondPressOfADoubleClickIsAPressOfItsOwn) {
         EXPECT_TRUE(Crop(CaptureClient(window), command2).pixels != at_rest.pixels) << "no pushed look";
 
         rt::Label* label = form->ControlNamed<rt::Label>("Label3");
+        ASSERT_NE(label, nullptr);
         label->SetCaption(kNothing);
         label->Release();
         if (!release.inside) MoveTo(outside);

@@ -56,6 +56,7 @@ TEST_F(RepaintTest, PartsRepaintedEachAloneAddUpToAFullRepaint) {
     // Label3's new caption repaints just its rectangle.
     static constexpr auto kName = rt::MakeCountedText(u"SAGITTARIO");
     rt::Label* label = form->ControlNamed<rt::Label>("Label3");
+    ASSERT_NE(label, nullptr);
     label->SetCaption(kName);
     label->Release();
     PumpUntil([] { return true; });
