@@ -55,11 +55,21 @@ fuzz: native
 	$(FUZZ)/description_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(abspath $(FUZZ))/ $(FUZZ)/corpus $(FUZZ)/seed
 
-# Benchmarks, from an unsanitized Release build of their own.
-bench: deps
+# Benchmarks. Reading the window description, from an unsanitized Release
+# build of its own; then KORVALE.exe against a bare Win32 window under Wine
+# on a screen of its own: BENCH_PRESSES sign-button presses each from release
+# to repainted label, and BENCH_STARTS starts each from process to visible
+# window. The programs take Windows paths; Wine's drive Z: is the root.
+BENCH_PRESSES := 160
+BENCH_STARTS  := 64
+BENCH_WIN32   := $(WIN32)/bench/win32
+
+bench: win32
 	cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD)/release -j $(JOBS) --target description_bench
 	$(BUILD)/release/bench/description_bench
+	scripts/with-display $(PREFIX) scripts/wine-run $(BENCH_WIN32)/window_bench.exe \
+	    $(BENCH_PRESSES) $(BENCH_STARTS) Z:$(abspath $(WIN32)/src/KORVALE.exe) Z:$(abspath $(BENCH_WIN32)/bare_window.exe)
 
 clean:
 	rm -rf $(BUILD)
