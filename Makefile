@@ -19,15 +19,11 @@ WIN32_OPTIONS  := -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w
 # longer run on its own:  make fuzz FUZZ_SECONDS=3600
 FUZZ_SECONDS := 60
 
-.PHONY: run test deps native win32 fuzz bench clean
+.PHONY: run test deps exe native win32 fuzz bench clean
 
 # `make run` builds only what it runs: the native tools that write the
 # description and the resources, then KORVALE.exe.
-run: deps
-	cmake -S . -B $(NATIVE) $(NATIVE_OPTIONS)
-	cmake --build $(NATIVE) -j $(JOBS) --target $(TOOLS)
-	cmake -S . -B $(WIN32) $(WIN32_OPTIONS)
-	cmake --build $(WIN32) -j $(JOBS) --target KORVALE
+run: exe
 	@if [ -z "$$DISPLAY" ]; then \
 	    echo "make run: no display (DISPLAY is not set); KORVALE.exe is built at $(WIN32)/src/KORVALE.exe"; \
 	    exit 1; \
@@ -43,6 +39,12 @@ test: win32
 
 deps:
 	scripts/install-deps
+
+exe: deps
+	cmake -S . -B $(NATIVE) $(NATIVE_OPTIONS)
+	cmake --build $(NATIVE) -j $(JOBS) --target $(TOOLS)
+	cmake -S . -B $(WIN32) $(WIN32_OPTIONS)
+	cmake --build $(WIN32) -j $(JOBS) --target KORVALE
 
 native: deps
 	cmake -S . -B $(NATIVE) $(NATIVE_OPTIONS)
@@ -65,11 +67,22 @@ fuzz: native
 	$(FUZZ)/fuzz/description_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(abspath $(FUZZ))/ $(FUZZ)/corpus $(FUZZ)/seed
 
-# Benchmarks, from an unsanitized Release build of their own.
-bench: deps
+# Benchmarks. Reading the window description, from an unsanitized Release
+# build of its own; then KORVALE.exe against a bare Win32 window under Wine
+# on a screen of its own: BENCH_PRESSES sign-button presses each from release
+# to repainted label, and BENCH_STARTS starts each from process to visible
+# window. The programs take Windows paths; Wine's drive Z: is the root.
+BENCH_PRESSES := 160
+BENCH_STARTS  := 64
+BENCH_WIN32   := $(WIN32)/bench/win32
+
+bench: exe
+	cmake --build $(WIN32) -j $(JOBS) --target bare_window window_bench
 	cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD)/release -j $(JOBS) --target description_bench
 	$(BUILD)/release/bench/description_bench
+	scripts/with-display $(PREFIX) scripts/wine-run $(BENCH_WIN32)/window_bench.exe \
+	    $(BENCH_PRESSES) $(BENCH_STARTS) Z:$(abspath $(WIN32)/src/KORVALE.exe) Z:$(abspath $(BENCH_WIN32)/bare_window.exe)
 
 clean:
 	rm -rf $(BUILD)
