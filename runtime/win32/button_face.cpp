@@ -12,62 +12,62 @@ constexpr int kFocusInset = 3;   // the focus rectangle, just inside the edge
 constexpr int kTextInset = 3;
 constexpr UINT kCaptionFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
 
-// Where the caption goes on a face of this rectangle, before it is centred
-// top to bottom.
-RECT TextArea(const RECT& face) {
-    RECT text = face;
-    InflateRect(&text, -kTextInset, -kEdge);
-    return text;
-}
-
-// Measured at the width it is drawn at, so the lines come out the same.
-int TextHeight(HWND button, const std::u16string& caption, HFONT font) {
-    RECT face;
-    GetClientRect(button, &face);
-    RECT measured = TextArea(face);
-    HDC dc = GetDC(button);
-    const HGDIOBJ previous = SelectObject(dc, font);
-    const int height =
-        DrawTextW(dc, WideChars(caption), static_cast<int>(caption.size()), &measured, kCaptionFormat | DT_CALCRECT);
-    SelectObject(dc, previous);
-    ReleaseDC(button, dc);
-    return height;
-}
-
+// The caption broken at spaces across the area's width and centred both
+// ways: measured at the width it is drawn at, so the lines come out the same.
 void DrawCaption(HDC dc, const ButtonFace& face, RECT area) {
-    const int spare = (area.bottom - area.top) - face.text_height;
-    if (spare > 0) area.top += spare / 2;
     const HGDIOBJ previous = SelectObject(dc, face.font);
+    const int length = static_cast<int>(face.caption.size());
+    RECT measured = area;
+    const int height = DrawTextW(dc, WideChars(face.caption), length, &measured, kCaptionFormat | DT_CALCRECT);
+    const int spare = (area.bottom - area.top) - height;
+    if (spare > 0) area.top += spare / 2;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, face.text_colour);
-    DrawTextW(dc, WideChars(face.caption), static_cast<int>(face.caption.size()), &area, kCaptionFormat);
+    DrawTextW(dc, WideChars(face.caption), length, &area, kCaptionFormat);
     SelectObject(dc, previous);
+}
+
+void DrawLook(HDC dc, const RECT& rect, const ButtonFace& face, bool pressed, bool focused) {
+    RECT edge = rect;
+    SetDCBrushColor(dc, face.back_colour);
+    FillRect(dc, &edge, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    DrawEdge(dc, &edge, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+
+    RECT text = rect;
+    InflateRect(&text, -kTextInset, -kEdge);
+    if (pressed) OffsetRect(&text, 1, 1);
+    DrawCaption(dc, face, text);
+
+    if (focused) {
+        RECT focus = rect;
+        InflateRect(&focus, -kFocusInset, -kFocusInset);
+        DrawFocusRect(dc, &focus);
+    }
+}
+
+// Draws the look into a bitmap of its own; false, with nothing kept, when
+// there is no memory for one.
+bool Keep(ButtonLook& look, HDC screen, const RECT& rect, const ButtonFace& face, bool pressed, bool focused) {
+    MemoryDc dc(CreateCompatibleDC(screen));
+    Bitmap bitmap(CreateCompatibleBitmap(screen, rect.right, rect.bottom));
+    if (!dc || !bitmap) return false;
+    SelectObject(dc.get(), bitmap.get());
+    DrawLook(dc.get(), rect, face, pressed, focused);
+    look = {std::move(bitmap), std::move(dc)};
+    return true;
 }
 
 }  // namespace
 
-ButtonFace MakeButtonFace(HWND button, std::u16string caption, HFONT font, COLORREF back_colour,
-                          COLORREF text_colour) {
-    const int text_height = TextHeight(button, caption, font);
-    return {std::move(caption), font, back_colour, text_colour, text_height};
-}
-
-void DrawButtonFace(const DRAWITEMSTRUCT& item, const ButtonFace& face) {
+void DrawButtonFace(const DRAWITEMSTRUCT& item, ButtonFace& face) {
     const bool pressed = item.itemState & ODS_SELECTED;
-    RECT edge = item.rcItem;
-    SetDCBrushColor(item.hDC, face.back_colour);
-    FillRect(item.hDC, &edge, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    DrawEdge(item.hDC, &edge, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-
-    RECT text = TextArea(item.rcItem);
-    if (pressed) OffsetRect(&text, 1, 1);
-    DrawCaption(item.hDC, face, text);
-
-    if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
-        RECT focus = item.rcItem;
-        InflateRect(&focus, -kFocusInset, -kFocusInset);
-        DrawFocusRect(item.hDC, &focus);
-    }
+    const bool focused = (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT);
+    const RECT& rect = item.rcItem;
+    ButtonLook& look = face.looks[(pressed ? 1 : 0) | (focused ? 2 : 0)];
+    if (!look.dc && !Keep(look, item.hDC, rect, face, pressed, focused))
+        return DrawLook(item.hDC, rect, face, pressed, focused);
+    BitBlt(item.hDC, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, look.dc.get(), rect.left,
+           rect.top, SRCCOPY);
 }
 
 }  // namespace korvale::rt::win32

@@ -2,30 +2,38 @@
 
 #include <windows.h>
 
+#include <array>
 #include <string>
+
+#include "runtime/win32/gdi_handle.h"
 
 namespace korvale::rt::win32 {
 
-// What a push button whose face its window draws shows, laid out once when
-// the button is made, from the very caption and font the button is given:
-// neither changes after, so a redraw (a press, a move of the focus) reads
-// nothing back from the button and measures nothing again. The font is
-// borrowed from the window's font cache.
+// A look of a face, drawn once and kept: its bitmap stays selected in its
+// own memory DC, which goes first, since under Wine a bitmap selected anew
+// into a DC costs more than the copy that draws it.
+struct ButtonLook {
+    Bitmap bitmap;
+    MemoryDc dc;
+};
+
+// What a push button whose face its window draws shows: the very caption
+// and font the button is given, neither of which changes after. Each look
+// of the face (at rest or pressed, with or without the focus) is laid out
+// and drawn at its first draw and kept, so a redraw reads nothing back from
+// the button, measures nothing again and is one copy. The font is borrowed
+// from the window's font cache.
 struct ButtonFace {
     std::u16string caption;
     HFONT font;
     COLORREF back_colour;
     COLORREF text_colour;
-    int text_height;  // of the caption broken across the face's width
+    std::array<ButtonLook, 4> looks{};
 };
-
-// The face of this button, made at its final size.
-ButtonFace MakeButtonFace(HWND button, std::u16string caption, HFONT font, COLORREF back_colour,
-                          COLORREF text_colour);
 
 // Draws the face: raised, or sunken while pressed, in its back colour; its
 // caption in its font, centred and broken at spaces across the button's
 // whole width; and the focus rectangle while it has the focus.
-void DrawButtonFace(const DRAWITEMSTRUCT& item, const ButtonFace& face);
+void DrawButtonFace(const DRAWITEMSTRUCT& item, ButtonFace& face);
 
 }  // namespace korvale::rt::win32

@@ -65,6 +65,7 @@ FormWindow::FormWindow(Form& form) : form_(&form) {
     background_.reset(CreateSolidBrush(ColourRef(look.back_colour)));
     if (form.window().icon) icon_ = DecodeIconFile(*form.window().icon);
     painted_ = PaintedControlsOf(form, fonts_, pictures_);
+    picture_source_.reset(CreateCompatibleDC(nullptr));
 
     const DWORD style = WindowStyle(look);
     const RECT frame = FrameRect(look, style);
@@ -124,9 +125,8 @@ bool FormWindow::CreateButtons() {
         if (!button || !PressOnDoubleClick(button)) return false;
         HFONT font = fonts_.Font(kButtonFont);
         SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        buttons_.push_back({button, control,
-                            MakeButtonFace(button, std::move(caption), font, ColourRef(kButtonBackColour),
-                                           ColourRef(kButtonTextColour))});
+        buttons_.push_back(
+            {button, control, {std::move(caption), font, ColourRef(kButtonBackColour), ColourRef(kButtonTextColour)}});
     }
     return true;
 }
@@ -158,7 +158,7 @@ void FormWindow::OnPaint() {
     RECT client;
     GetClientRect(window_, &client);
     if (HDC buffer = buffer_.Fit(dc, {client.right, client.bottom})) {
-        PaintWindow(buffer, paint.rcPaint, background_.get(), painted_);
+        PaintWindow(buffer, picture_source_.get(), paint.rcPaint, background_.get(), painted_);
         buffer_.CopyTo(dc, paint.rcPaint);
     }
     EndPaint(window_, &paint);
@@ -175,8 +175,12 @@ void FormWindow::OnCommand(WORD id, WORD code, HWND from) {
     const auto button = std::ranges::find(buttons_, from, &Button::window);
     if (button == buttons_.end()) return;
     // The handler may unload the form and destroy this window: delivery
-    // holds the form to its end, and nothing here is touched after it.
+    // holds the form to its end, and nothing of this object is touched after
+    // it. What the handler changed is painted at once, as the platform's own
+    // controls repaint a changed text, rather than once the queue is empty.
+    HWND window = window_;
     DeliverEvent(*form_, *button->control, Event::Click);
+    if (IsWindow(window)) UpdateWindow(window);
 }
 
 void FormWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {

@@ -65,6 +65,10 @@ private:
     Icon icon_;
     Brush background_;
     std::vector<PaintedControl> painted_;
+    // Pictures are drawn from one memory DC kept for the window's life:
+    // under Wine, a picture selected into a new DC at each paint costs more
+    // than all the rest of it. It goes before the pictures it may hold.
+    MemoryDc picture_source_;
     OffscreenBuffer buffer_;       // what each paint draws into first
     std::vector<Button> buttons_;  // in tab order
     HWND focus_ = nullptr;         // the button that had the focus when the window was last active

@@ -44,16 +44,11 @@ bool Crosses(const PaintedControl& control, const RECT& area) {
 // control that crosses its edge is drawn just as far as the edge.
 class PaintContext {
 public:
-    PaintContext(HDC dc, const RECT& area)
-        : dc_(dc), saved_(SaveDC(dc)), pictures_(CreateCompatibleDC(dc)) {
-        previous_picture_ = GetCurrentObject(pictures_.get(), OBJ_BITMAP);
+    PaintContext(HDC dc, HDC pictures, const RECT& area) : dc_(dc), saved_(SaveDC(dc)), pictures_(pictures) {
         IntersectClipRect(dc_, area.left, area.top, area.right, area.bottom);
         SetBkMode(dc_, TRANSPARENT);
     }
-    ~PaintContext() {
-        SelectObject(pictures_.get(), previous_picture_);
-        RestoreDC(dc_, saved_);
-    }
+    ~PaintContext() { RestoreDC(dc_, saved_); }
     PaintContext(const PaintContext&) = delete;
     PaintContext& operator=(const PaintContext&) = delete;
 
@@ -72,16 +67,15 @@ public:
     // A picture is drawn at its own size from its control's top left corner.
     void operator()(const PaintedPicture& painted) const {
         if (!painted.picture.bitmap) return;
-        SelectObject(pictures_.get(), painted.picture.bitmap);
+        SelectObject(pictures_, painted.picture.bitmap);
         BitBlt(dc_, painted.rect.left, painted.rect.top, painted.rect.right - painted.rect.left,
-               painted.rect.bottom - painted.rect.top, pictures_.get(), 0, 0, SRCCOPY);
+               painted.rect.bottom - painted.rect.top, pictures_, 0, 0, SRCCOPY);
     }
 
 private:
     HDC dc_;
     int saved_;  // the DC's state before, clip and font included
-    MemoryDc pictures_;
-    HGDIOBJ previous_picture_;
+    HDC pictures_;
 };
 
 }  // namespace
@@ -97,9 +91,10 @@ std::vector<PaintedControl> PaintedControlsOf(const Form& form, FontCache& fonts
     return painted;
 }
 
-void PaintWindow(HDC dc, const RECT& area, HBRUSH background, std::span<const PaintedControl> controls) {
+void PaintWindow(HDC dc, HDC pictures, const RECT& area, HBRUSH background,
+                 std::span<const PaintedControl> controls) {
     FillRect(dc, &area, background);
-    const PaintContext context(dc, area);
+    const PaintContext context(dc, pictures, area);
     for (const PaintedControl& control : controls)
         if (Crosses(control, area)) std::visit(context, control);
 }

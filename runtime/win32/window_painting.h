@@ -36,7 +36,9 @@ std::vector<PaintedControl> PaintedControlsOf(const Form& form, FontCache& fonts
 
 // Paints just the part `area` of the client area, and nothing outside it:
 // the window's own background, then the controls that cross it, back to
-// front. The DC is left as it was found.
-void PaintWindow(HDC dc, const RECT& area, HBRUSH background, std::span<const PaintedControl> controls);
+// front, the pictures drawn from the memory DC `pictures`, which is left
+// holding the last of them. The DC painted is left as it was found.
+void PaintWindow(HDC dc, HDC pictures, const RECT& area, HBRUSH background,
+                 std::span<const PaintedControl> controls);
 
 }  // namespace korvale::rt::win32
